@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// A JSON value. Objects keep their keys in order. Reading one as a kind it is not gives false, 0 or nothing.
+class Json {
+public:
+    enum class Kind { Null, Bool, Integer, Real, String, Array, Object };
+
+    Json() = default;
+    Json(bool value) : _kind(Kind::Bool), _integer(value) {}
+    Json(int value) : _kind(Kind::Integer), _integer(value) {}
+    Json(std::int64_t value) : _kind(Kind::Integer), _integer(value) {}
+    Json(float value);  // written with no more digits than a float has
+    Json(double value) : _kind(Kind::Real), _real(value) {}
+    Json(std::string value) : _kind(Kind::String), _string(std::move(value)) {}
+    Json(std::string_view value) : Json(std::string(value)) {}
+    Json(const char* value) : Json(std::string(value)) {}
+
+    static Json Array(std::vector<Json> items = {});
+    static Json Object(std::initializer_list<std::pair<std::string_view, Json>> members = {});
+
+    // Throws a ContentError for bad syntax (with its line), a repeated key or absurd nesting. Comments are skipped.
+    static Json Parse(std::string_view text);
+    // On one line unless an indent is given.
+    std::string Dump(int indent = -1) const;
+
+    Kind kind() const { return _kind; }
+    bool isNull() const { return _kind == Kind::Null; }
+    bool isBool() const { return _kind == Kind::Bool; }
+    bool isInteger() const { return _kind == Kind::Integer; }
+    bool isNumber() const { return _kind == Kind::Integer || _kind == Kind::Real; }
+    bool isString() const { return _kind == Kind::String; }
+    bool isArray() const { return _kind == Kind::Array; }
+    bool isObject() const { return _kind == Kind::Object; }
+
+    bool boolean() const { return isBool() && _integer != 0; }
+    std::int64_t integer() const { return isInteger() ? _integer : 0; }
+    double number() const { return isInteger() ? static_cast<double>(_integer) : _real; }
+    const std::string& string() const { return _string; }
+
+    // An array's items, or an object's values in the order of its keys.
+    const std::vector<Json>& items() const { return _items; }
+    const std::vector<std::string>& keys() const { return _keys; }
+    size_t size() const { return _items.size(); }
+
+    const Json* Find(std::string_view key) const;
+    // Null when the key is absent.
+    const Json& operator[](std::string_view key) const;
+
+    // These two turn any other kind of value into an empty object or array first, and return what they stored.
+    Json& Set(std::string_view key, Json value);
+    Json& Append(Json value);
+    void Remove(std::string_view key);
+
+    friend bool operator==(const Json&, const Json&) = default;
+
+private:
+    Kind _kind = Kind::Null;
+    std::int64_t _integer = 0;
+    double _real = 0;
+    std::string _string;
+    std::vector<std::string> _keys;
+    std::vector<Json> _items;
+};
+
+}  // namespace engine
