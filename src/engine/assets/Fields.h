@@ -128,9 +128,10 @@ private:
 template <class T, class... Listed>
 concept OneOf = (std::is_same_v<T, Listed> || ...);
 
-template <OneOf<bool, int, unsigned, std::int64_t, float, double, std::string, Vec2, Vec3, Vec4, IVec2, Color, Json,
-                AssetRef, LayerMask>
-              T>
+template <class T>
+concept PlainField = OneOf<T, bool, int, unsigned, std::int64_t, float, double, std::string, Vec2, Vec3, Vec4, IVec2, Color, Json, AssetRef, LayerMask>;
+
+template <PlainField T>
 struct FieldCodec<T> {
     static void Read(T& value, const FieldSource& source);
     static Json Write(const T& value);

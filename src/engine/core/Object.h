@@ -45,6 +45,7 @@ private:
     template <class T>
     friend class Ref;
     friend class Cloner;
+    friend class Lifecycle;
     friend class TypeRegistry;
     friend class SceneObject;
 

@@ -66,6 +66,7 @@ private:
     friend class SceneObject;
     friend class Lifecycle;
     friend class Cloner;
+    friend class TemplateReader;
 
     const Transform& World() const {
         if (_stale) Refresh();

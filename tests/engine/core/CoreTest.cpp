@@ -1,0 +1,107 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/Application.h"
+#include "engine/core/Error.h"
+#include "engine/core/Json.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "support/engine/TestEngine.h"
+
+namespace engine {
+namespace {
+
+using test::TestEngine;
+using testing::ElementsAre;
+
+TEST(Frame, PhysicsStepsFollowScaledTimeAtAnyFrameRate) {
+    struct Case {
+        float fps, scale, stepLength;
+        int steps;
+    };
+    for (auto [fps, scale, stepLength, expected] :
+         {Case{30, 1, 0.02f, 100}, Case{50, 1, 0.02f, 100}, Case{144, 1, 0.02f, 100}, Case{60, 0.5f, 0.01f, 100},
+          Case{60, 0, 0, 0}, Case{60, 1, 0, 0}, Case{60, 1, 1e-7f, 720}}) {
+        TestEngine t;
+        int steps = 0;
+        t.engine.On(Phase::FixedTick, [&] { ++steps; });
+        Time::setTimeScale(scale);
+        Time::setFixedDeltaTime(stepLength);
+        t.RunFor(2, 1 / fps);
+        EXPECT_EQ(steps, expected) << fps << " fps, scale " << scale << ", step " << stepLength;
+    }
+}
+
+TEST(Frame, APauseHoldsWhateverTheScaleIsSetTo) {
+    TestEngine t;
+    Time::setPaused(true);
+    Time::setTimeScale(0.5f);
+    t.RunFor(1);
+    EXPECT_EQ(Time::time(), 0);
+    Time::setPaused(false);
+    t.RunFor(1);
+    EXPECT_NEAR(Time::time(), 0.5f, 1e-4);
+    EXPECT_NEAR(Time::unscaledTime(), 2, 1e-4);
+}
+
+TEST(Frame, GoesOnAfterAnErrorAndEndsTheAppAfterAFatalOne) {
+    TestEngine t;
+    t.engine.On(Phase::Tick, [] { throw std::runtime_error("slip"); });
+    t.Step();
+    EXPECT_THAT(t.log.TakeErrors(), ElementsAre("slip"));
+    EXPECT_FALSE(Application::exitCode());
+
+    t.engine.On(Phase::LateTick, [] { throw FatalError("disk full"); });
+    t.engine.On(Phase::LateTick, [] { throw FatalError("and so on"); });
+    t.Step();
+    EXPECT_THAT(t.log.TakeErrors(), ElementsAre("slip", "disk full"));
+    EXPECT_EQ(Application::exitCode(), 1);
+}
+
+TEST(Engine, EachRunStartsAfreshAndRepeatsWithItsSeed) {
+    const auto run = [](std::uint64_t seed) {
+        TestEngine t(seed);
+        EXPECT_EQ(Time::frameCount(), 0);
+        EXPECT_EQ(Time::timeScale(), 1);
+        t.Spawn(R"({"children": [{}, {}]})");
+        Time::setTimeScale(0.25f);
+        t.Step(3);
+        return Random::Range(0, 1 << 30);
+    };
+    EXPECT_EQ(run(7), run(7));
+    EXPECT_NE(run(7), run(8));
+}
+
+TEST(Math, EulerAnglesTurnZThenXThenYAndReadBack) {
+    EXPECT_LT(glm::distance(Math::Euler({0, 90, 0}) * Forward, Right), 1e-5f);
+    EXPECT_LT(glm::distance(Math::Euler({90, 0, 0}) * Up, Forward), 1e-5f);
+    EXPECT_LT(glm::distance(Math::Euler({90, 90, 90}) * Right, Right), 1e-5f);
+    for (Vec3 angles : {Vec3(0, 0, 0), Vec3(30, 200, 315), Vec3(350, 10, 0), Vec3(90, 40, 0), Vec3(270, 300, 0)}) {
+        EXPECT_LT(glm::distance(Math::ToEuler(Math::Euler(angles)), angles), 0.05f) << angles.x;
+    }
+}
+
+TEST(Math, RoundsHalvesToEvenAndSaturates) {
+    for (auto [value, rounded] : {std::pair{10.5, 10}, {7.5, 8}, {-2.5, -2}, {1e20, INT_MAX}, {-1e20, INT_MIN}}) {
+        EXPECT_EQ(Math::RoundToInt(value), rounded);
+    }
+    EXPECT_DOUBLE_EQ(Math::Round(1.125, 2), 1.12);
+}
+
+TEST(Log, MarkupIsShownOrStrippedAndOtherBracketsStay) {
+    const char* line = "a <b>b</b> <color=#ff0080>c</color> <d> 1 < 2";
+    EXPECT_EQ(Log::StripMarkup(line), "a b c <d> 1 < 2");
+    EXPECT_EQ(Log::MarkupToTerminal(line), "a \033[1mb\033[22m \033[38;2;255;0;128mc\033[39m <d> 1 < 2");
+}
+
+TEST(Json, RoundTripsAndRefusesWhatItCannotHold) {
+    const std::string text = R"({"z":[1,2.5,null,true,[],{}],"a":"关"})";
+    EXPECT_EQ(Json::Parse(text).Dump(), text);
+    EXPECT_EQ(Json(0.1f).Dump(), "0.1");
+    for (const std::string& bad : {std::string(), std::string("{\"a\":"), std::string(R"({"a":1,"a":2})"),
+                                   std::string("1 2"), std::string(100000, '[') + std::string(100000, ']')}) {
+        EXPECT_THROW(Json::Parse(bad), ContentError);
+    }
+}
+
+}  // namespace
+}  // namespace engine
