@@ -44,7 +44,8 @@ std::vector<SceneObject*> ContentContext::Follow(SceneObject& origin, std::strin
         const std::string_view step = path.substr(start, path.find('/', start) - start);
         std::vector<SceneObject*> next;
         for (SceneObject* from : reached) TakeStep(*from, step, next);
-        if (next.empty()) source.Fail(fmt::format("\"{}\" leads nowhere: {} has no {}", path, reached[0]->path(), step));
+        if (next.empty())
+            source.Fail(fmt::format("\"{}\" leads nowhere: {} has no {}", path, reached[0]->path(), step));
         reached = std::move(next);
         start += step.size() + 1;
     }

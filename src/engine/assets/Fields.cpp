@@ -1,8 +1,8 @@
 #include "engine/assets/Fields.h"
 
 #include <charconv>
-#include <utility>
 #include <limits>
+#include <utility>
 
 #include <fmt/core.h>
 

@@ -129,7 +129,8 @@ template <class T, class... Listed>
 concept OneOf = (std::is_same_v<T, Listed> || ...);
 
 template <class T>
-concept PlainField = OneOf<T, bool, int, unsigned, std::int64_t, float, double, std::string, Vec2, Vec3, Vec4, IVec2, Color, Json, AssetRef, LayerMask>;
+concept PlainField = OneOf<T, bool, int, unsigned, std::int64_t, float, double, std::string, Vec2, Vec3, Vec4, IVec2,
+                           Color, Json, AssetRef, LayerMask>;
 
 template <PlainField T>
 struct FieldCodec<T> {

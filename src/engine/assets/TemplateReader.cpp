@@ -50,7 +50,8 @@ Vec3 ReadPosition(const FieldSource& source) {
 
 std::vector<Shift> ReadShifts(const FieldSource& source) {
     std::vector<Shift> shifts(1);
-    const auto repeats = source.json().isArray() ? Read<std::vector<Repeat>>(source) : std::vector{Read<Repeat>(source)};
+    const auto repeats =
+        source.json().isArray() ? Read<std::vector<Repeat>>(source) : std::vector{Read<Repeat>(source)};
     for (const Repeat& repeat : repeats) {
         if (repeat.count < 1 || shifts.size() * repeat.count > MostObjects) source.Fail("the count is out of range");
         std::vector<Shift> repeated;
@@ -141,7 +142,8 @@ void TemplateReader::ApplyKey(std::string_view key, const FieldSource& value, Sc
         if (!json.isArray()) return ApplyComponent(key, value, 0, object);
         for (size_t i = 0; i < json.size(); ++i) ApplyComponent(key, value[i], i, object);
     } else if (key != "template" && key != "repeat") {
-        value.Fail("unknown key; there are: name position rotation scale active layer template overrides repeat children");
+        value.Fail(
+            "unknown key; there are: name position rotation scale active layer template overrides repeat children");
     }
 }
 

@@ -1,9 +1,8 @@
-#include "engine/assets/Content.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/assets/Asset.h"
 #include "engine/assets/AssetRef.h"
+#include "engine/assets/Content.h"
 #include "engine/assets/Fields.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Error.h"
