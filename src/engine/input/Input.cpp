@@ -39,9 +39,13 @@ void Input::PushKey(Key key, bool down) {
     _pending.keys.push_back({key, down});
 }
 
-void Input::PushText(std::string_view text) { _pending.text += text; }
+void Input::PushText(std::string_view text) {
+    _pending.text += text;
+}
 
-void Input::PushScroll(float notches) { _pending.scroll += notches; }
+void Input::PushScroll(float notches) {
+    _pending.scroll += notches;
+}
 
 void Input::PushReleaseAll() {
     while (!_pressed.empty()) PushPointer({Action::Cancel, _pressed.front().position, _pressed.front().id});

@@ -16,7 +16,7 @@ struct WindowOptions {
 };
 
 // The app's window and its GL context. Make it before the engine, so that it outlives all that the engine put on the
-// GPU. The loop is:   window.PumpEvents();  engine.Step(seconds);  graphics.Draw();  graphics.Present();  window.Swap();
+// GPU. The loop is:   window.PumpEvents();  engine.Step(seconds);  graphics.Draw();  graphics.Present(); window.Swap();
 class Window {
 public:
     // Throws a FatalError when there is no display or no OpenGL ES 3.0.

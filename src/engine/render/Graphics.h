@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/Bitmap.h"
+#include "engine/render/gl/Geometry.h"
+
+namespace engine {
+
+class Camera;
+class SceneObject;
+
+// How Graphics::Portrait looks at its subject.
+struct PortraitOptions {
+    IVec2 size{256, 256};
+    // The camera's Euler angles: 0 looks along the track as the player does, and this is from the front right, above.
+    Vec3 angles{20, 220, 0};
+    float fieldOfView = 25;
+    // The share of the picture that is left empty on each side.
+    float margin = 0.05f;
+};
+
+// The service that draws. Only a run with a Window has one: `engine.Add<Graphics>()` makes it, and
+// `FindService<Graphics>()` is null in any other. None of its calls may be made from inside a renderer or an overlay.
+class Graphics {
+public:
+    Graphics();
+    ~Graphics();
+
+    // Draws the frame at the screen's size: the world as the main camera sees it, then the overlays.
+    void Draw();
+    // Copies the drawn frame to the window.
+    void Present() const;
+    // Waits until the GPU has done all that was asked of it, for those who time a frame.
+    static void Finish();
+    // The drawn frame.
+    Bitmap Capture() const;
+    // Of the drawn frame.
+    const gl::DrawStats& stats() const { return _stats; }
+
+    // The world as a camera sees it, without overlays.
+    Bitmap Render(const Camera& camera, IVec2 size);
+    // The enabled renderers at and below a live object, framed to fill the picture, in daylight on a transparent
+    // background. A Texture made of it serves as an icon.
+    Bitmap Portrait(const SceneObject& subject, const PortraitOptions& options = {});
+
+private:
+    struct Gpu;
+
+    std::unique_ptr<Gpu> _gpu;
+    gl::DrawStats _stats;
+};
+
+}  // namespace engine

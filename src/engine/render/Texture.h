@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "engine/assets/Asset.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/gl/Handle.h"
+
+namespace engine {
+
+// A picture to draw with: an .svg or .png file, or a bitmap made by code. Texture coordinate (0, 0) is its bottom left.
+// A drawing is rasterised, and anything is sent to the GPU, only when first needed.
+class Texture : public Asset {
+public:
+    enum class Sampling {
+        Plain,   // for atlases: no mipmaps, clamped
+        Scaled,  // for pictures shown at any size: mipmapped, clamped
+        Tiled,   // for surfaces: mipmapped, repeating
+    };
+
+    explicit Texture(Bitmap bitmap) : _bitmap(std::move(bitmap)) {}
+    // Throws a ContentError if the text is no SVG drawing.
+    explicit Texture(std::string svg);
+
+    // A drawing is given at its own size.
+    const Bitmap& bitmap() const;
+    IVec2 size() const { return bitmap().size(); }
+    // Empty unless it is a drawing; with it, Bitmap::FromSvg gives a crisp picture of any size.
+    const std::string& svg() const { return _svg; }
+
+    // Replaces a part; only those rows are sent to the GPU again.
+    void Write(const Bitmap& part, IVec2 at);
+
+    // Only while drawing.
+    void Bind(Sampling sampling, int unit = 0) const;
+
+private:
+    std::string _svg;
+    mutable Bitmap _bitmap;
+    mutable gl::Handle _gpu;
+    mutable int _staleFrom = 0;
+    mutable int _staleEnd = 0;
+    mutable bool _hasMipmaps = false;
+};
+
+}  // namespace engine

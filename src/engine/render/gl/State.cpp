@@ -1,0 +1,32 @@
+#include "engine/render/gl/State.h"
+
+#include <algorithm>
+
+#include <GLES3/gl3.h>
+
+namespace engine::gl {
+namespace {
+
+void Switch(GLenum capability, bool on) {
+    on ? glEnable(capability) : glDisable(capability);
+}
+
+}  // namespace
+
+void Apply(const State& state) {
+    Switch(GL_BLEND, state.blend);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    Switch(GL_DEPTH_TEST, state.depth != Depth::Ignore);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(state.depth == Depth::TestAndWrite ? GL_TRUE : GL_FALSE);
+    Switch(GL_CULL_FACE, state.cull == Cull::Back);
+    glFrontFace(GL_CW);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Clip(int x, int y, int width, int height) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, std::max(width, 0), std::max(height, 0));
+}
+
+}  // namespace engine::gl

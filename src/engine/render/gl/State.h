@@ -1,0 +1,23 @@
+#pragma once
+
+namespace engine::gl {
+
+enum class Depth { Ignore, Test, TestAndWrite };
+enum class Cull { None, Back };
+
+// The fixed-function state of a draw. Shaders put out premultiplied alpha, so one blend mode serves for all:
+// a colour with no alpha adds light.
+struct State {
+    bool blend = true;
+    Depth depth = Depth::Ignore;
+    // Front faces wind clockwise.
+    Cull cull = Cull::None;
+};
+
+// Also ends any clipping.
+void Apply(const State& state);
+
+// Confines drawing to a rectangle of pixels, counted from the bottom left, until the next `Apply`.
+void Clip(int x, int y, int width, int height);
+
+}  // namespace engine::gl
