@@ -1,7 +1,11 @@
 #include "app/GameTypes.h"
 
+#include "framework/FrameworkTypes.h"
+
 namespace rollcall {
 
-void RegisterGameTypes([[maybe_unused]] engine::TypeRegistry& types) {}
+void RegisterGameTypes(engine::TypeRegistry& types) {
+    RegisterFrameworkTypes(types);
+}
 
 }  // namespace rollcall

@@ -7,6 +7,4 @@ namespace rollcall {
 // Makes the game's components and assets known to the content loader.
 void RegisterGameTypes(engine::TypeRegistry& types);
 
-// One for each folder, defined in that folder's XTypes.cpp.
-
 }  // namespace rollcall

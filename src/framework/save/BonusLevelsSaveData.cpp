@@ -1,0 +1,40 @@
+#include "framework/save/BonusLevelsSaveData.h"
+
+#include <algorithm>
+
+namespace rollcall {
+namespace {
+
+bool Holds(const std::vector<int>& indexes, int index) {
+    return std::ranges::find(indexes, index) != indexes.end();
+}
+
+}  // namespace
+
+void BonusLevelsRecord::Describe(engine::Fields& f) {
+    f("_promptedIndexes", _promptedIndexes)("_passedIndexes", _passedIndexes);
+}
+
+bool BonusLevelsRecord::IsPrompted(int index) const {
+    return Holds(_promptedIndexes, index);
+}
+
+void BonusLevelsRecord::SetPrompted(int index) {
+    AddOnce(_promptedIndexes, index);
+}
+
+bool BonusLevelsRecord::IsPassed(int index) const {
+    return Holds(_passedIndexes, index);
+}
+
+void BonusLevelsRecord::SetPassed(int index) {
+    AddOnce(_passedIndexes, index);
+}
+
+void BonusLevelsRecord::AddOnce(std::vector<int>& indexes, int index) {
+    if (Holds(indexes, index)) return;
+    indexes.push_back(index);
+    DispatchChange();
+}
+
+}  // namespace rollcall
