@@ -45,6 +45,7 @@ void Engine::Step(float seconds) {
 
     clock.inStep = true;
     for (int steps = 0; steps < MostStepsPerFrame && clock.TakeStep(); ++steps) {
+        Run(Phase::BeginStep);
         Run(Phase::FixedTick);
         Run(Phase::Simulate);
     }

@@ -13,11 +13,12 @@ namespace engine {
 
 class Scene;
 
-// The steps of one frame, in order. FixedTick and Simulate run once per physics step, so not in every frame.
+// The steps of one frame, in order. BeginStep to Simulate run once per physics step, so not in every frame.
 enum class Phase {
     Input,
     Loads,
     Start,
+    BeginStep,
     FixedTick,
     Simulate,
     Interpolate,
