@@ -19,6 +19,20 @@ public:
     virtual void Flush(const View& view, gl::DrawStats& stats) = 0;
 };
 
+struct DrawItem {
+    const Mesh* mesh;
+    const Material* material;
+    size_t level;
+    Mat4 matrix;
+    Color color;
+    float depth;
+};
+
+struct ShadowCaster {
+    Vec3 position;
+    float radius;
+};
+
 // What the renderers want drawn in one picture. Meshes and materials must last until the picture is done.
 class DrawList {
 public:
@@ -46,23 +60,12 @@ public:
 private:
     friend class WorldPass;
 
-    struct Item {
-        const Mesh* mesh;
-        const Material* material;
-        size_t level;
-        Mat4 matrix;
-        Color color;
-        float depth;
-    };
-    struct Shadow {
-        Vec3 position;
-        float radius;
-    };
+    void Begin(const View& view);
 
     const View* _view = nullptr;
-    std::vector<Item> _solid;
-    std::vector<Item> _seeThrough;
-    std::vector<Shadow> _shadows;
+    std::vector<DrawItem> _solid;
+    std::vector<DrawItem> _seeThrough;
+    std::vector<ShadowCaster> _shadows;
     std::vector<std::pair<const Material*, std::unique_ptr<MeshData>>> _triangles;
     std::vector<std::pair<std::type_index, std::unique_ptr<WorldBatch>>> _batches;
 };

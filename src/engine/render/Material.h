@@ -28,6 +28,8 @@ public:
     void SetTexture(std::string_view property, const Texture* value);
     void SetTextureScale(std::string_view property, Vec2 value);
 
+    bool blends() const { return transparent || additive; }
+
     Color color;
     // Multiplies the colour.
     const Texture* texture = nullptr;

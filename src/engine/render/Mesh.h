@@ -13,6 +13,8 @@ namespace gl {
 class Geometry;
 }
 
+struct MeshRecipe;
+
 struct Vertex {
     Vec3 position;
     Vec3 normal{0, 1, 0};
@@ -27,7 +29,7 @@ struct MeshData {
     std::vector<std::uint32_t> indices;
 };
 
-// A shape to draw, in one or more levels of detail. Content makes them from recipes (see MeshRecipe.h); code may too.
+// A shape to draw, in one or more levels of detail. Content makes them from recipes (see MeshRecipe); code may too.
 class Mesh : public Asset {
 public:
     struct Level {
@@ -59,11 +61,9 @@ public:
     gl::Geometry& Upload(size_t level) const;
 
 private:
-    struct Recipe;
-
     void SetLevels(std::vector<Level> levels);
 
-    std::unique_ptr<Recipe> _recipe;
+    std::unique_ptr<MeshRecipe> _recipe;
     std::vector<Level> _levels;
     Bounds _bounds;
     Vec3 _stretchAxes;

@@ -27,6 +27,8 @@ struct RenderSettings {
     // The active scene's, which are the ones shown.
     static RenderSettings& Current();
 
+    const Sky& sky() const;
+
     Color fogColor{0.84f, 0.94f, 1};
     float fogStart = 100;
     float fogEnd = 300;

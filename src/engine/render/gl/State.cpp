@@ -19,7 +19,8 @@ void Apply(const State& state) {
     Switch(GL_DEPTH_TEST, state.depth != Depth::Ignore);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(state.depth == Depth::TestAndWrite ? GL_TRUE : GL_FALSE);
-    Switch(GL_CULL_FACE, state.cull == Cull::Back);
+    Switch(GL_CULL_FACE, state.cull != Cull::None);
+    glCullFace(state.cull == Cull::Front ? GL_FRONT : GL_BACK);
     glFrontFace(GL_CW);
     glDisable(GL_SCISSOR_TEST);
 }

@@ -3,7 +3,7 @@
 namespace engine::gl {
 
 enum class Depth { Ignore, Test, TestAndWrite };
-enum class Cull { None, Back };
+enum class Cull { None, Back, Front };
 
 // The fixed-function state of a draw. Shaders put out premultiplied alpha, so one blend mode serves for all:
 // a colour with no alpha adds light.

@@ -1,0 +1,182 @@
+#include "engine/input/Window.h"
+
+#include <thread>
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include "engine/Engine.h"
+#include "engine/core/Application.h"
+#include "engine/core/Error.h"
+#include "engine/core/Screen.h"
+#include "engine/input/Input.h"
+
+namespace engine {
+namespace {
+
+using Action = PointerEvent::Action;
+
+constexpr int SmallestSide = 120;
+
+[[noreturn]] void Fail(std::string_view what) {
+    throw FatalError(fmt::format("{} ({})", what, SDL_GetError()));
+}
+
+struct Video {
+    explicit Video(bool offscreen) {
+        const bool driverChosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+        if (SDL_VideoInit(offscreen ? "offscreen" : nullptr) != 0) Fail("There is no display to open a window on");
+        // Left to itself SDL falls back on a driver that shows nothing, and the game would run unseen.
+        const std::string_view driver = SDL_GetCurrentVideoDriver();
+        if (offscreen || driverChosen || (driver != "offscreen" && driver != "dummy")) return;
+        SDL_VideoQuit();
+        throw FatalError("There is no display to open a window on");
+    }
+    ~Video() { SDL_VideoQuit(); }
+    Video(const Video&) = delete;
+    Video& operator=(const Video&) = delete;
+};
+
+Key KeyOf(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return Key::Back;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Key::Enter;
+        case SDLK_BACKSPACE: return Key::Backspace;
+        case SDLK_DELETE: return Key::Delete;
+        case SDLK_TAB: return Key::Tab;
+        case SDLK_HOME: return Key::Home;
+        case SDLK_END: return Key::End;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_UP: return Key::Up;
+        case SDLK_DOWN: return Key::Down;
+        case SDLK_a: return Key::A;
+        case SDLK_d: return Key::D;
+        case SDLK_s: return Key::S;
+        case SDLK_w: return Key::W;
+        default: return Key::Other;
+    }
+}
+
+// SDL counts from the top left; the fractions are of the window's size.
+Vec2 ScreenPoint(Vec2 fractions) {
+    return Vec2(fractions.x, 1 - fractions.y) * Vec2(Screen::size());
+}
+
+}  // namespace
+
+struct Window::Native {
+    explicit Native(bool offscreen) : video(offscreen) {}
+
+    // On a dense display the mouse is reported in units that are larger than pixels.
+    Vec2 MousePoint(int x, int y) const {
+        IVec2 size;
+        SDL_GetWindowSize(window.get(), &size.x, &size.y);
+        return ScreenPoint((Vec2(x, y) + 0.5f) / Vec2(size));
+    }
+
+    void PushFinger(Action action, const SDL_TouchFingerEvent& finger) {
+        // A finger's own id is any 64-bit number; ours is its place among those that are down.
+        auto place = std::ranges::find(fingers, finger.fingerId);
+        if (place == fingers.end()) place = std::ranges::find(fingers, std::optional<SDL_FingerID>());
+        if (place == fingers.end()) return;
+        *place = action == Action::Up ? std::nullopt : std::optional(finger.fingerId);
+        Service<Input>().PushPointer(
+            {action, ScreenPoint({finger.x, finger.y}), static_cast<int>(place - fingers.begin())});
+    }
+
+    void Handle(const SDL_Event& event) {
+        Input& input = Service<Input>();
+        switch (event.type) {
+            case SDL_QUIT: Application::Quit(); break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event != SDL_WINDOWEVENT_FOCUS_LOST) break;
+                input.PushReleaseAll();
+                fingers = {};
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button != SDL_BUTTON_LEFT) break;
+                input.PushPointer({event.type == SDL_MOUSEBUTTONDOWN ? Action::Down : Action::Up,
+                                   MousePoint(event.button.x, event.button.y)});
+                break;
+            case SDL_MOUSEMOTION: input.PushPointer({Action::Move, MousePoint(event.motion.x, event.motion.y)}); break;
+            case SDL_MOUSEWHEEL: input.PushScroll(event.wheel.preciseY); break;
+            case SDL_FINGERDOWN: PushFinger(Action::Down, event.tfinger); break;
+            case SDL_FINGERMOTION: PushFinger(Action::Move, event.tfinger); break;
+            case SDL_FINGERUP: PushFinger(Action::Up, event.tfinger); break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                if (!event.key.repeat) input.PushKey(KeyOf(event.key.keysym.sym), event.type == SDL_KEYDOWN);
+                break;
+            case SDL_TEXTINPUT: input.PushText(event.text.text); break;
+            default: break;
+        }
+    }
+
+    Video video;
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, &SDL_DestroyWindow};
+    std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, &SDL_GL_DeleteContext};
+    std::array<std::optional<SDL_FingerID>, 10> fingers;
+};
+
+Window::Window(const WindowOptions& options) : _native(std::make_unique<Native>(options.offscreen)) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    // A drag goes on, and ends, outside the window too.
+    SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    // The window only ever receives a finished picture.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    _native->window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                           options.size.x, options.size.y,
+                                           SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!_native->window) Fail("Cannot open a window with OpenGL ES 3.0");
+    if (!options.offscreen) SDL_SetWindowMinimumSize(_native->window.get(), SmallestSide, SmallestSide);
+    _native->context.reset(SDL_GL_CreateContext(_native->window.get()));
+    if (!_native->context) Fail("OpenGL ES 3.0 is not available");
+    SDL_GL_SetSwapInterval(1);
+}
+
+Window::~Window() = default;
+
+void Window::PumpEvents() {
+    SDL_PumpEvents();
+    IVec2 size;
+    SDL_GL_GetDrawableSize(_native->window.get(), &size.x, &size.y);
+    if (size != Screen::size() && size.x > 0 && size.y > 0) Screen::setSize(size);
+
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) _native->Handle(event);
+}
+
+bool Window::isHidden() const {
+    return (SDL_GetWindowFlags(_native->window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+}
+
+void Window::WaitForEvents() {
+    constexpr int LongestWaitMs = 250;
+    SDL_WaitEventTimeout(nullptr, LongestWaitMs);
+}
+
+void Window::Swap() {
+    using Clock = std::chrono::steady_clock;
+    SDL_GL_SwapWindow(_native->window.get());
+
+    // Where the swap has waited for the display the frame's end has passed already, and nothing is added.
+    constexpr int FastestRate = 240;
+    const int target = Application::targetFrameRate();
+    const auto frame = Clock::duration(std::chrono::seconds(1)) / (target > 0 ? target : FastestRate);
+    _frameEnd = std::max(_frameEnd + frame, Clock::now() - frame);
+    std::this_thread::sleep_until(_frameEnd);
+}
+
+}  // namespace engine

@@ -1,0 +1,135 @@
+#include "engine/render/Graphics.h"
+
+#include <GLES3/gl3.h>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/Engine.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/PostProcessVolume.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/gl/RenderTarget.h"
+#include "engine/render/passes/ScreenPasses.h"
+#include "engine/render/passes/WorldPass.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+namespace {
+
+Color Opaque(Color color) {
+    return {color.r, color.g, color.b, 1};
+}
+
+// The part that is not transparent, from -1 to 1 across the picture; all of it if there is none.
+Rect CoveredPart(const Bitmap& picture) {
+    IVec2 min = picture.size();
+    IVec2 max;
+    for (int y = 0; y < picture.size().y; ++y) {
+        for (int x = 0; x < picture.size().x; ++x) {
+            if (picture.At(x, y) == Color32{0, 0, 0, 0}) continue;
+            min = glm::min(min, {x, y});
+            max = glm::max(max, {x + 1, y + 1});
+        }
+    }
+    if (max.x == 0) return {Vec2(-1), Vec2(2)};
+    const Vec2 perPixel = 2.0f / Vec2(picture.size());
+    return {Vec2(min) * perPixel - 1.0f, Vec2(max - min) * perPixel};
+}
+
+}  // namespace
+
+struct Graphics::Gpu {
+    // Leaves the target resolved and current.
+    void DrawWorld(const Camera* camera, const gl::RenderTarget& target, gl::DrawStats& stats) {
+        const RenderSettings& settings = RenderSettings::Current();
+        const RenderWorld& scene = Service<RenderWorld>();
+        target.Begin(Opaque(settings.fogColor));
+        if (camera) {
+            const Vec2 size = target.size();
+            const View view(camera->worldToCamera(), camera->Projection(size.x / size.y), target.size(), settings);
+            screen.DrawSky(view, stats);
+            world.Draw(view, scene.renderers(), stats);
+        }
+        target.Resolve();
+        for (const PostProcessVolume* volume : scene.volumes)
+            screen.DrawVignette(volume->color() * Color{1, 1, 1, Math::Clamp01(volume->weight())}, stats);
+    }
+
+    Bitmap DrawAlone(const View& view, std::span<Renderer* const> renderers) {
+        const gl::RenderTarget target(view.size());
+        gl::DrawStats ignored;
+        target.Begin(Color::Clear());
+        world.Draw(view, renderers, ignored);
+        target.Resolve();
+        return target.Read();
+    }
+
+    WorldPass world;
+    ScreenPasses screen;
+    std::optional<gl::RenderTarget> frame;
+};
+
+Graphics::Graphics() : _gpu(std::make_unique<Gpu>()) {}
+
+Graphics::~Graphics() = default;
+
+void Graphics::Draw() {
+    const IVec2 size = Screen::size();
+    if (!_gpu->frame || _gpu->frame->size() != size) _gpu->frame.emplace(size);
+    _stats = {};
+    _gpu->DrawWorld(Camera::main(), *_gpu->frame, _stats);
+    for (const auto& [order, overlay] : Service<RenderWorld>().overlays()) overlay(size, _stats);
+}
+
+void Graphics::Present() const {
+    if (_gpu->frame) _gpu->frame->CopyToWindow();
+}
+
+void Graphics::Finish() {
+    glFinish();
+}
+
+Bitmap Graphics::Capture() const {
+    return _gpu->frame ? _gpu->frame->Read() : Bitmap();
+}
+
+Bitmap Graphics::Render(const Camera& camera, IVec2 size) {
+    const gl::RenderTarget target(size);
+    gl::DrawStats ignored;
+    _gpu->DrawWorld(&camera, target, ignored);
+    return target.Read();
+}
+
+Bitmap Graphics::Portrait(const SceneObject& subject, const PortraitOptions& options) {
+    std::vector<Renderer*> renderers = subject.GetComponentsInChildren<Renderer>();
+    std::erase_if(renderers, [](const Renderer* renderer) { return !renderer->isActiveAndEnabled(); });
+    if (renderers.empty()) return Bitmap(options.size);
+    Bounds bounds = renderers.front()->bounds();
+    for (const Renderer* renderer : renderers) bounds.Encapsulate(renderer->bounds());
+
+    constexpr float SmallestRadius = 0.01f;
+    const float radius = std::max(glm::length(bounds.extents), SmallestRadius);
+    const float fieldOfView = options.fieldOfView * Math::DegToRad;
+    const float distance = radius / std::sin(fieldOfView / 2);
+    const Quat rotation = Math::Euler(options.angles);
+    const Mat4 worldToCamera =
+        glm::translate(glm::mat4_cast(glm::conjugate(rotation)), rotation * Forward * distance - bounds.center);
+    const Mat4 projection = glm::perspectiveLH_NO(fieldOfView, 1.0f, (distance - radius) / 2, distance + 2 * radius);
+
+    // The sun goes round with the camera, so that every side is shown in the same light.
+    Sky sky;
+    sky.sunDirection = Math::AngleAxis(options.angles.y, Up) * sky.sunDirection;
+    const RenderSettings noFog{.fogStart = 4 * distance, .fogEnd = 8 * distance, .skybox = &sky};
+
+    // Boxes fit a shape loosely; a small trial picture shows what it really covers, and the second zooms in on that.
+    constexpr IVec2 TrialSize{192, 192};
+    const Rect covered = CoveredPart(_gpu->DrawAlone({worldToCamera, projection, TrialSize, noFog}, renderers));
+    const Vec2 size = options.size;
+    const Vec2 fit = size * (1 - 2 * options.margin) / covered.size;
+    const Vec2 zoom = 2 * std::min(fit.x, fit.y) / size;
+    const Mat4 crop = glm::translate(glm::scale(Mat4(1), Vec3(zoom, 1)), Vec3(-covered.center(), 0));
+    return _gpu->DrawAlone({worldToCamera, crop * projection, options.size, noFog}, renderers);
+}
+
+}  // namespace engine

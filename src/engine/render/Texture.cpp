@@ -1,0 +1,53 @@
+#include "engine/render/Texture.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/core/Error.h"
+
+namespace engine {
+
+Texture::Texture(std::string svg) : _svg(std::move(svg)) {
+    if (_svg.find("<svg") == std::string::npos) throw ContentError("not an SVG drawing");
+}
+
+const Bitmap& Texture::bitmap() const {
+    if (_bitmap.empty() && !_svg.empty()) _bitmap = Bitmap::FromSvg(_svg);
+    return _bitmap;
+}
+
+void Texture::Write(const Bitmap& part, IVec2 at) {
+    const int height = size().y;
+    _bitmap.Paste(part, at);
+    _staleFrom = std::max(0, _staleFrom < _staleEnd ? std::min(_staleFrom, at.y) : at.y);
+    _staleEnd = std::min(height, std::max(_staleEnd, at.y + part.size().y));
+}
+
+void Texture::Bind(Sampling sampling, int unit) const {
+    const IVec2 extent = size();
+    const bool isNew = !_gpu;
+    if (isNew) _gpu = gl::Handle(gl::Handle::Kind::Texture);
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, _gpu.name());
+
+    if (isNew) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, extent.x, extent.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     _bitmap.pixels().data());
+    } else if (_staleFrom < _staleEnd) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _staleFrom, extent.x, _staleEnd - _staleFrom, GL_RGBA, GL_UNSIGNED_BYTE,
+                        &_bitmap.At(0, _staleFrom));
+        _hasMipmaps = false;
+    }
+    _staleFrom = _staleEnd = 0;
+
+    const bool mipmapped = sampling != Sampling::Plain;
+    if (mipmapped && !_hasMipmaps) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        _hasMipmaps = true;
+    }
+    const GLint wrap = sampling == Sampling::Tiled ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+}  // namespace engine

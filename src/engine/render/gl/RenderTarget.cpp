@@ -1,0 +1,62 @@
+#include "engine/render/gl/RenderTarget.h"
+
+#include <GLES3/gl3.h>
+#include <fmt/core.h>
+
+#include "engine/core/Error.h"
+#include "engine/render/gl/State.h"
+
+namespace engine::gl {
+namespace {
+
+// Every OpenGL ES 3.0 device has this many.
+constexpr int Samples = 4;
+
+}  // namespace
+
+RenderTarget::RenderTarget(IVec2 size) : _size(size) {
+    const auto attach = [&](const Handle& frame, GLenum slot, const Handle& buffer, GLenum format, int samples) {
+        glBindRenderbuffer(GL_RENDERBUFFER, buffer.name());
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+        glBindFramebuffer(GL_FRAMEBUFFER, frame.name());
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, slot, GL_RENDERBUFFER, buffer.name());
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+            throw FatalError(fmt::format("Cannot draw a picture of {}x{} pixels", size.x, size.y));
+    };
+    attach(_sampled, GL_COLOR_ATTACHMENT0, _sampledColor, GL_RGBA8, Samples);
+    attach(_sampled, GL_DEPTH_ATTACHMENT, _sampledDepth, GL_DEPTH_COMPONENT24, Samples);
+    attach(_resolved, GL_COLOR_ATTACHMENT0, _resolvedColor, GL_RGBA8, 0);
+}
+
+void RenderTarget::Begin(Color background) const {
+    glBindFramebuffer(GL_FRAMEBUFFER, _sampled.name());
+    glViewport(0, 0, _size.x, _size.y);
+    Apply({.depth = Depth::TestAndWrite});
+    glClearColor(background.r, background.g, background.b, background.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void RenderTarget::Resolve() const {
+    Copy(_sampled.name(), _resolved.name());
+    glBindFramebuffer(GL_FRAMEBUFFER, _resolved.name());
+}
+
+void RenderTarget::CopyToWindow() const {
+    Copy(_resolved.name(), 0);
+}
+
+void RenderTarget::Copy(unsigned from, unsigned to) const {
+    Apply({});
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+Bitmap RenderTarget::Read() const {
+    Bitmap bitmap(_size);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _resolved.name());
+    glReadPixels(0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels().data());
+    return bitmap;
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/render/Bitmap.h"
+#include "engine/render/gl/Handle.h"
+
+namespace engine::gl {
+
+// A picture on the GPU, drawn in two stages: first with depth and anti-aliasing, then, resolved, without either.
+class RenderTarget {
+public:
+    explicit RenderTarget(IVec2 size);
+
+    IVec2 size() const { return _size; }
+
+    // Clears it, and makes it what is drawn into.
+    void Begin(Color background) const;
+    void Resolve() const;
+
+    // These take the resolved picture.
+    void CopyToWindow() const;
+    Bitmap Read() const;
+
+private:
+    void Copy(unsigned from, unsigned to) const;
+
+    IVec2 _size;
+    Handle _sampledColor{Handle::Kind::Renderbuffer};
+    Handle _sampledDepth{Handle::Kind::Renderbuffer};
+    Handle _resolvedColor{Handle::Kind::Renderbuffer};
+    Handle _sampled{Handle::Kind::Framebuffer};
+    Handle _resolved{Handle::Kind::Framebuffer};
+};
+
+}  // namespace engine::gl

@@ -1,0 +1,180 @@
+#include "engine/render/mesh/MeshShapes.h"
+
+#include <numeric>
+
+#include "engine/core/Error.h"
+
+namespace engine::MeshShapes {
+namespace {
+
+using Index = std::uint32_t;
+
+Vec3 AreaNormal(const MeshData& mesh, Index a, Index b, Index c) {
+    const Vec3 origin = mesh.vertices[a].position;
+    return glm::cross(mesh.vertices[b].position - origin, mesh.vertices[c].position - origin);
+}
+
+// Winds the triangle the way its vertices face, and leaves it out if it has no area.
+void AddTriangle(MeshData& mesh, Index a, Index b, Index c) {
+    constexpr float NoArea = 1e-7f;
+    const Vec3 normal = AreaNormal(mesh, a, b, c);
+    if (glm::length(normal) < NoArea) return;
+    if (glm::dot(normal, mesh.vertices[a].normal + mesh.vertices[b].normal + mesh.vertices[c].normal) < 0)
+        std::swap(b, c);
+    mesh.indices.insert(mesh.indices.end(), {a, b, c});
+}
+
+void AddQuad(MeshData& mesh, Index a, Index b, Index c, Index d) {
+    AddTriangle(mesh, a, b, c);
+    AddTriangle(mesh, a, c, d);
+}
+
+float Cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+Vec2 Outward(Vec2 from, Vec2 to) {
+    return Math::Normalized(Vec2(to.y - from.y, from.x - to.x));
+}
+
+// Cuts ears off an anticlockwise outline.
+std::vector<std::array<Index, 3>> Triangulate(const std::vector<Vec2>& points) {
+    std::vector<Index> left(points.size());
+    std::iota(left.begin(), left.end(), 0);
+    const auto isEar = [&](Index a, Index b, Index c) {
+        const auto side = [&](Index from, Index to, Index p) {
+            return Cross(points[to] - points[from], points[p] - points[from]);
+        };
+        return side(a, b, c) >= 0 && std::ranges::none_of(left, [&](Index p) {
+                   return p != a && p != b && p != c && side(a, b, p) >= 0 && side(b, c, p) >= 0 && side(c, a, p) >= 0;
+               });
+    };
+
+    std::vector<std::array<Index, 3>> triangles;
+    for (size_t misses = 0; left.size() >= 3;) {
+        if (isEar(left[0], left[1], left[2])) {
+            triangles.push_back({left[0], left[1], left[2]});
+            left.erase(left.begin() + 1);
+            misses = 0;
+        } else {
+            if (++misses > left.size()) throw ContentError("the outline crosses itself");
+            std::rotate(left.begin(), left.begin() + 1, left.end());
+        }
+    }
+    return triangles;
+}
+
+}  // namespace
+
+Profile Arc(Vec2 center, Vec2 radii, float fromDegrees, float toDegrees, int steps) {
+    Profile profile;
+    for (int i = 0; i <= steps; ++i) {
+        const float angle = Math::Lerp(fromDegrees, toDegrees, static_cast<float>(i) / static_cast<float>(steps));
+        const Vec2 direction(std::cos(angle * Math::DegToRad), std::sin(angle * Math::DegToRad));
+        profile.push_back({center + direction * radii, glm::normalize(direction / radii)});
+    }
+    return profile;
+}
+
+Profile Outline(std::span<const Vec2> points) {
+    const float gentle = std::cos(40 * Math::DegToRad);
+    Profile profile;
+    for (size_t i = 1; i < points.size(); ++i) {
+        const Vec2 normal = Outward(points[i - 1], points[i]);
+        if (!profile.empty() && glm::dot(profile.back().normal, normal) > gentle)
+            profile.back().normal = glm::normalize(profile.back().normal + normal);
+        else
+            profile.push_back({points[i - 1], normal});
+        profile.push_back({points[i], normal});
+    }
+    return profile;
+}
+
+MeshData Lathe(const Profile& profile, int segments) {
+    MeshData mesh;
+    const Index perRing = segments + 1;
+    for (Index ring = 0; ring < profile.size(); ++ring) {
+        const auto& [position, normal] = profile[ring];
+        for (Index step = 0; step < perRing; ++step) {
+            const float around = static_cast<float>(step) / static_cast<float>(segments);
+            const Vec3 out(std::cos(around * 2 * Math::Pi), 0, std::sin(around * 2 * Math::Pi));
+            mesh.vertices.push_back(
+                {out * position.x + Up * position.y, out * normal.x + Up * normal.y, {around, position.y + 0.5f}});
+            const Index at = ring * perRing + step;
+            if (ring > 0 && step > 0) AddQuad(mesh, at, at - 1, at - 1 - perRing, at - perRing);
+        }
+    }
+    return mesh;
+}
+
+MeshData Box(float bevel) {
+    // Each corner, numbered by one bit per axis, has a vertex on each of its three faces.
+    MeshData mesh;
+    const auto at = [](int corner, int face) { return static_cast<Index>(corner * 3 + face); };
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 sign = Vec3(corner & 1, corner >> 1 & 1, corner >> 2) * 2.0f - 1.0f;
+        for (int face = 0; face < 3; ++face) {
+            Vec3 normal;
+            normal[face] = sign[face];
+            const Vec3 position = sign * (0.5f - bevel) + normal * bevel;
+            const Vec2 uv(face == 0 ? position.z : position.x, face == 1 ? position.z : position.y);
+            mesh.vertices.push_back({position, normal, uv + 0.5f});
+        }
+        AddTriangle(mesh, at(corner, 0), at(corner, 1), at(corner, 2));
+    }
+    for (int axis = 0; axis < 3; ++axis) {
+        const int u = (axis + 1) % 3;
+        const int v = (axis + 2) % 3;
+        for (const int c : {0, 1 << axis})
+            AddQuad(mesh, at(c, axis), at(c | 1 << u, axis), at(c | 1 << u | 1 << v, axis), at(c | 1 << v, axis));
+        for (const int c : {0, 1 << u, 1 << v, 1 << u | 1 << v})
+            AddQuad(mesh, at(c, u), at(c, v), at(c | 1 << axis, v), at(c | 1 << axis, u));
+    }
+    return mesh;
+}
+
+MeshData Prism(std::vector<Vec2> outline, float depth) {
+    const auto next = [&](size_t i) { return outline[(i + 1) % outline.size()]; };
+    float area = 0;
+    for (size_t i = 0; i < outline.size(); ++i) area += Cross(outline[i], next(i));
+    if (area < 0) std::ranges::reverse(outline);
+
+    MeshData mesh;
+    const auto addVertex = [&](Vec2 point, float side, Vec3 normal) {
+        mesh.vertices.push_back({Vec3(point, side * depth / 2), normal, point + 0.5f});
+        return static_cast<Index>(mesh.vertices.size() - 1);
+    };
+    const auto addCap = [&](float side) {
+        const auto first = static_cast<Index>(mesh.vertices.size());
+        for (const Vec2& point : outline) addVertex(point, side, Forward * side);
+        for (const auto& [a, b, c] : Triangulate(outline)) AddTriangle(mesh, first + a, first + b, first + c);
+    };
+    addCap(-1);
+    if (depth == 0) return mesh;
+
+    addCap(1);
+    for (size_t i = 0; i < outline.size(); ++i) {
+        const Vec3 normal(Outward(outline[i], next(i)), 0);
+        const Index first = addVertex(outline[i], -1, normal);
+        addVertex(outline[i], 1, normal);
+        addVertex(next(i), 1, normal);
+        addVertex(next(i), -1, normal);
+        AddQuad(mesh, first, first + 1, first + 2, first + 3);
+    }
+    return mesh;
+}
+
+MeshData Faceted(const MeshData& smooth) {
+    MeshData mesh;
+    for (size_t i = 0; i < smooth.indices.size(); i += 3) {
+        const std::span triangle = std::span(smooth.indices).subspan(i, 3);
+        const Vec3 normal = glm::normalize(AreaNormal(smooth, triangle[0], triangle[1], triangle[2]));
+        for (const Index corner : triangle) {
+            mesh.indices.push_back(static_cast<Index>(mesh.vertices.size()));
+            mesh.vertices.emplace_back(smooth.vertices[corner]).normal = normal;
+        }
+    }
+    return mesh;
+}
+
+}  // namespace engine::MeshShapes

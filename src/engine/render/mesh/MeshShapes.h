@@ -1,0 +1,28 @@
+#pragma once
+
+#include <span>
+
+#include "engine/render/Mesh.h"
+
+// The builders behind MeshRecipe.
+namespace engine::MeshShapes {
+
+// A point of an outline and the way it faces, both as (distance from the axis, height).
+struct ProfilePoint {
+    Vec2 position;
+    Vec2 normal;
+};
+using Profile = std::vector<ProfilePoint>;
+
+// Angles count anticlockwise from straight outwards.
+Profile Arc(Vec2 center, Vec2 radii, float fromDegrees, float toDegrees, int steps);
+// Gentle corners are smoothed and sharp ones kept.
+Profile Outline(std::span<const Vec2> points);
+
+MeshData Lathe(const Profile& profile, int segments);
+MeshData Box(float bevel);
+// Throws a ContentError if the outline crosses itself.
+MeshData Prism(std::vector<Vec2> outline, float depth);
+MeshData Faceted(const MeshData& smooth);
+
+}  // namespace engine::MeshShapes

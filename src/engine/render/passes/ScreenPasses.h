@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/render/View.h"
+#include "engine/render/gl/Geometry.h"
+#include "engine/render/gl/Program.h"
+
+namespace engine {
+
+// What is drawn across the picture rather than in the world.
+class ScreenPasses {
+public:
+    ScreenPasses();
+
+    // Only above the horizon: the target has been cleared to the fog colour.
+    void DrawSky(const View& view, gl::DrawStats& stats) const;
+    void DrawVignette(Color color, gl::DrawStats& stats) const;
+
+private:
+    gl::Geometry _quad{gl::Attribute::Float2};
+    gl::Program _sky;
+    gl::Program _vignette;
+};
+
+}  // namespace engine

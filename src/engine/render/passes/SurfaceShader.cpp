@@ -1,0 +1,141 @@
+#include "engine/render/passes/SurfaceShader.h"
+
+#include <string>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view VertexSource = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec2 uv;
+layout(location = 3) in vec4 vertexColor;
+layout(location = 4) in mat3x4 rows;
+layout(location = 7) in vec4 instanceColor;
+
+uniform vec3 sunDirection, sunLight, skyLight, groundLight;
+uniform vec3 stretchAxes, meshExtents;
+uniform vec2 tiling;
+uniform float glow, worldMapped;
+
+out vec4 tint;
+out vec4 normalAndFog;
+#ifdef TEXTURED
+out vec2 texel;
+#endif
+
+void main() {
+    vec3 scale = sqrt(rows[0].xyz * rows[0].xyz + rows[1].xyz * rows[1].xyz + rows[2].xyz * rows[2].xyz);
+
+    // Along a stretch axis the ends of the mesh take the smallest scale, and its middle takes up the rest.
+    vec3 endScale = mix(scale, vec3(min(scale.x, min(scale.y, scale.z))), stretchAxes);
+    vec3 end = sign(position) * meshExtents;
+    vec3 world = vec4(end + (position - end) * endScale / scale, 1.0) * rows;
+    vec3 n = normalize(vec4(normal / (endScale * scale), 0.0) * rows);
+
+    // The sun wraps round a little, as on soft plastic.
+    float sun = max(dot(n, sunDirection) * 0.8 + 0.2, 0.0);
+    vec3 light = mix(groundLight, skyLight, n.y * 0.5 + 0.5) + sunLight * sun;
+    tint = vertexColor * instanceColor;
+    // Shade deepens a colour rather than greying it.
+    light = mix(light, vec3(1.0), tint.rgb * 0.3 * step(light, vec3(1.0)));
+    tint.rgb *= mix(light, vec3(1.0), glow);
+    normalAndFog = vec4(n, FogAt(world));
+
+#ifdef TEXTURED
+    vec3 facing = abs(n);
+    vec2 planar = facing.y > 0.5 ? world.xz : facing.x > facing.z ? world.zy : world.xy;
+    texel = mix(uv, planar, worldMapped) * tiling;
+#endif
+    gl_Position = Project(world);
+}
+)";
+
+constexpr std::string_view FragmentSource = R"(
+uniform vec3 toCamera, halfway;
+uniform float gloss, fogged, covers;
+
+in vec4 tint;
+in vec4 normalAndFog;
+#ifdef TEXTURED
+uniform sampler2D baseMap;
+in vec2 texel;
+#endif
+out vec4 result;
+
+void main() {
+#ifdef TEXTURED
+    vec4 map = texture(baseMap, texel);
+    vec3 color = tint.rgb * map.rgb / max(map.a, 0.002);
+    float alpha = tint.a * map.a;
+#else
+    vec3 n = normalize(normalAndFog.xyz);
+    float highlight = smoothstep(0.9, 1.0, dot(n, halfway));
+    float rim = 1.0 - abs(dot(n, toCamera));
+    // Level ground is always seen at a slant, and must not be washed out by the rim.
+    rim *= rim * rim * min(1.0, 6.0 - 6.0 * n.y);
+    vec3 color = mix(tint.rgb, vec3(1.0), gloss * (highlight * highlight + rim * 0.5));
+    float alpha = tint.a;
+#endif
+    float fog = clamp(normalAndFog.w, 0.0, 1.0) * fogged;
+    // Added light fades in the fog; anything else takes its colour.
+    color = mix(color * (1.0 - fog), Fogged(color, fog, gl_FragCoord.y), covers);
+    result = vec4(color, covers) * alpha;
+}
+)";
+
+Vec3 Rgb(Color color) {
+    return {color.r, color.g, color.b};
+}
+
+}  // namespace
+
+SurfaceShader::Instance SurfaceShader::Instance::Of(const Mat4& matrix, Color color) {
+    const Mat4 rows = glm::transpose(matrix);
+    return {{rows[0], rows[1], rows[2]}, Color32::From(color)};
+}
+
+gl::Geometry SurfaceShader::MakeGeometry() {
+    using enum gl::Attribute;
+    return gl::Geometry({Float3, Float3, Float2, Bytes}, {Float4, Float4, Float4, Bytes});
+}
+
+SurfaceShader::SurfaceShader()
+    : _plain(VertexSource, FragmentSource, View::ShaderPrelude()),
+      _textured(VertexSource, FragmentSource, "#define TEXTURED\n" + std::string(View::ShaderPrelude())) {}
+
+void SurfaceShader::Begin(const View& view) const {
+    const Sky& sky = view.settings().sky();
+    const Vec3 sun = Math::Normalized(sky.sunDirection);
+    for (const gl::Program* program : {&_plain, &_textured}) {
+        program->Use();
+        view.SetUniforms(*program);
+        program->Set("sunDirection", sun);
+        program->Set("sunLight", Rgb(sky.sunLight));
+        program->Set("skyLight", Rgb(sky.skyLight));
+        program->Set("groundLight", Rgb(sky.groundLight));
+        program->Set("toCamera", -view.forward());
+        program->Set("halfway", Math::Normalized(sun - view.forward()));
+    }
+}
+
+void SurfaceShader::Use(const Material& material, const Mesh* mesh) const {
+    const gl::Program& program = material.texture ? _textured : _plain;
+    program.Use();
+    program.Set("stretchAxes", mesh ? mesh->stretchAxes() : Vec3());
+    program.Set("meshExtents", mesh ? mesh->bounds().extents : Vec3());
+    program.Set("gloss", material.gloss * (1 - material.glow));
+    program.Set("glow", material.glow);
+    program.Set("fogged", material.fogged ? 1.0f : 0.0f);
+    program.Set("covers", material.additive ? 0.0f : 1.0f);
+    if (!material.texture) return;
+
+    const bool repeats = material.worldMapped || material.tiling != Vec2(1);
+    material.texture->Bind(repeats ? Texture::Sampling::Tiled : Texture::Sampling::Scaled);
+    program.Set("tiling", material.tiling);
+    program.Set("worldMapped", material.worldMapped ? 1.0f : 0.0f);
+}
+
+}  // namespace engine

@@ -1,0 +1,95 @@
+#include "engine/render/passes/WorldPass.h"
+
+#include "engine/render/Renderer.h"
+#include "engine/render/gl/State.h"
+
+namespace engine {
+namespace {
+
+// The instances of one draw call.
+struct Group {
+    struct Key {
+        const Mesh* mesh;
+        const Material* material;
+        size_t level;
+        bool mirrored;
+
+        friend bool operator==(const Key&, const Key&) = default;
+    };
+
+    float medianDepth() const { return items[items.size() / 2]->depth; }
+
+    Key key;
+    std::vector<const DrawItem*> items;
+};
+
+// Nearest first for an order of 1, farthest first for -1. Sorting whole groups, not single instances, can misplace a
+// see-through thing among those of another group, but keeps the draw calls few.
+std::vector<Group> Grouped(std::span<const DrawItem> items, float order) {
+    std::vector<Group> groups;
+    for (const DrawItem& item : items) {
+        const Group::Key key{item.mesh, item.material, item.level, glm::determinant(glm::mat3(item.matrix)) < 0};
+        const auto found = std::ranges::find(groups, key, &Group::key);
+        (found != groups.end() ? *found : groups.emplace_back(Group{key})).items.push_back(&item);
+    }
+    for (Group& group : groups)
+        std::ranges::stable_sort(group.items, {}, [order](const DrawItem* item) { return item->depth * order; });
+    std::ranges::stable_sort(groups, {}, [order](const Group& group) { return group.medianDepth() * order; });
+    return groups;
+}
+
+}  // namespace
+
+void WorldPass::Draw(const View& view, std::span<Renderer* const> renderers, gl::DrawStats& stats) {
+    _list.Begin(view);
+    for (const Renderer* renderer : renderers) {
+        if (view.Sees(renderer->bounds())) renderer->Submit(_list);
+    }
+
+    _shader.Begin(view);
+    DrawAllTriangles(Layer::Solid, stats);
+    DrawItems(_list._solid, Layer::Solid, stats);
+    DrawTriangles(_shadows.Build(_list._shadows, _list._solid), _shadows.material(), stats);
+    for (const auto& [type, batch] : _list._batches) batch->Flush(view, stats);
+    DrawItems(_list._seeThrough, Layer::SeeThrough, stats);
+    DrawAllTriangles(Layer::SeeThrough, stats);
+}
+
+void WorldPass::DrawItems(std::span<const DrawItem> items, Layer layer, gl::DrawStats& stats) {
+    for (const auto& [key, members] : Grouped(items, layer == Layer::Solid ? 1 : -1)) {
+        _instances.clear();
+        for (const DrawItem* item : members)
+            _instances.push_back(SurfaceShader::Instance::Of(item->matrix, item->color));
+        gl::Geometry& geometry = key.mesh->Upload(key.level);
+        geometry.SetInstances(_instances);
+        ApplyState(*key.material, layer, key.mirrored);
+        _shader.Use(*key.material, key.mesh);
+        geometry.Draw(stats, 0, key.mesh->levels()[key.level].data.indices.size(), _instances.size());
+    }
+}
+
+void WorldPass::DrawAllTriangles(Layer layer, gl::DrawStats& stats) {
+    for (const auto& [material, triangles] : _list._triangles) {
+        if (material && material->blends() == (layer == Layer::SeeThrough)) DrawTriangles(*triangles, *material, stats);
+    }
+}
+
+void WorldPass::DrawTriangles(const MeshData& triangles, const Material& material, gl::DrawStats& stats) {
+    if (triangles.indices.empty()) return;
+    _instances.assign(1, SurfaceShader::Instance::Of(Mat4(1), Color::White()));
+    _triangles.SetVertices(triangles.vertices);
+    _triangles.SetIndices(triangles.indices);
+    _triangles.SetInstances(_instances);
+    ApplyState(material, material.blends() ? Layer::SeeThrough : Layer::Solid, false);
+    _shader.Use(material, nullptr);
+    _triangles.Draw(stats, 0, triangles.indices.size());
+}
+
+void WorldPass::ApplyState(const Material& material, Layer layer, bool mirrored) {
+    const gl::Cull unseenSide = mirrored ? gl::Cull::Front : gl::Cull::Back;
+    gl::Apply({.blend = layer == Layer::SeeThrough,
+               .depth = layer == Layer::Solid ? gl::Depth::TestAndWrite : gl::Depth::Test,
+               .cull = material.doubleSided ? gl::Cull::None : unseenSide});
+}
+
+}  // namespace engine
