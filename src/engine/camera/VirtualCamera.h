@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+
+// What a camera sees from where.
+struct Shot {
+    Vec3 position;
+    Quat rotation;
+    float fieldOfView = 60;
+};
+
+// A point of view that a CameraDirector can give to the real camera. Of the enabled ones the highest priority is live,
+// and among equals the last to be enabled. It stays where its object is unless that also has a CameraFraming or a
+// CameraFollow (see CameraMoves.h) and there is something to follow.
+// Authored: "follow", "lookAt", "lookAtOffset", "priority", "fieldOfView", "blend" (seconds to take over).
+class VirtualCamera final : public Component {
+public:
+    void Describe(Fields& f) override;
+
+    // Null, or a destroyed target, leaves the camera as it is. Targets must be of the camera's own scene.
+    Transform* follow() const { return IsAlive(_follow) ? _follow : nullptr; }
+    void setFollow(Transform* target) { _follow = target; }
+    Transform* lookAt() const { return IsAlive(_lookAt) ? _lookAt : nullptr; }
+    void setLookAt(Transform* target) { _lookAt = target; }
+
+    int priority() const { return _priority; }
+    float blend() const { return _blend; }
+
+    // Moves on by that time and says what it sees. The director calls it while the camera is live or being left.
+    Shot Film(float seconds);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Transform* _follow = nullptr;
+    Transform* _lookAt = nullptr;
+    Vec3 _lookAtOffset;
+    int _priority = 0;
+    float _fieldOfView = 60;
+    float _blend = 1;
+    std::int64_t _filmedInFrame = -2;
+};
+
+}  // namespace engine
