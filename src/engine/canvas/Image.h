@@ -31,6 +31,9 @@ private:
     float _borderScale = 1;
     Fill _fill = Fill::LeftToRight;
     float _fillAmount = 1;
+
+    const Sprite* _bordersOf = nullptr;
+    std::optional<Margins> _borders;
 };
 
 }  // namespace engine

@@ -31,9 +31,17 @@ struct Margins {
     Rect Inset(const Rect& rect) const { return {rect.min + lower(), rect.size - total()}; }
 };
 
-template <OneOf<Alignment, Anchors, Margins> T>
-struct FieldCodec<T> {
-    static void Read(T& value, const FieldSource& source);
+template <>
+struct FieldCodec<Alignment> {
+    static void Read(Alignment& value, const FieldSource& source);
+};
+template <>
+struct FieldCodec<Anchors> {
+    static void Read(Anchors& value, const FieldSource& source);
+};
+template <>
+struct FieldCodec<Margins> {
+    static void Read(Margins& value, const FieldSource& source);
 };
 
 // An object's rectangle on a canvas. The object's "position" is that of the pivot, counted from the anchor.
@@ -82,6 +90,8 @@ public:
 
     // For canvases and layouts: this size holds instead of the authored one.
     void Drive(Vec2 size);
+    // For a layout that sizes itself: sets the size along the axes given, unless it is driven.
+    void Fit(std::optional<float> width, std::optional<float> height);
     // The size that was authored or set, with 0 along a stretched axis.
     Vec2 fixedSize() const;
 
@@ -102,6 +112,7 @@ private:
     Vec2 _sizeDelta{};
     Margins _margins;
     std::optional<Vec2> _drivenSize;
+    std::optional<float> _fittedWidth, _fittedHeight;
 };
 
 }  // namespace engine

@@ -1,0 +1,60 @@
+#include "engine/canvas/CanvasSystem.h"
+
+#include "engine/Engine.h"
+#include "engine/canvas/Layouts.h"
+#include "engine/canvas/draw/CanvasPass.h"
+#include "engine/canvas/pointer/EventSystem.h"
+#include "engine/render/RenderWorld.h"
+
+namespace engine {
+namespace {
+
+// `elements` is scratch space, shared by the whole walk.
+void WalkTree(const SceneObject& object, CanvasState state, std::vector<CanvasElement*>& elements,
+              const CanvasSystem::Visitor& visit) {
+    if (!object.activeSelf()) return;
+    elements.clear();
+    for (const auto& component : object.components()) {
+        if (!component->isActiveAndEnabled()) {
+            if (component->alive() && dynamic_cast<Canvas*>(component.get())) return;
+        } else if (auto* element = dynamic_cast<CanvasElement*>(component.get())) {
+            elements.push_back(element);
+        }
+    }
+    for (const CanvasElement* element : elements) element->Affect(state);
+    for (CanvasElement* element : elements) visit(*element, state);
+    for (const Transform* child : object.transform().children()) WalkTree(child->object(), state, elements, visit);
+}
+
+int DepthOf(const LayoutGroup* layout) {
+    int depth = 0;
+    for (const Transform* at = layout->transform().parent(); at; at = at->parent()) ++depth;
+    return depth;
+}
+
+}  // namespace
+
+CanvasSystem::CanvasSystem() {
+    Service<EventSystem>();
+    Engine::Current().On(Phase::Layout, [this] { LayOut(); });
+    Service<RenderWorld>().AddOverlay(RenderWorld::OverlayOrder::Canvas,
+                                      [](IVec2 size, gl::DrawStats& stats) { Service<CanvasPass>().Draw(size, stats); });
+}
+
+void CanvasSystem::LayOut() {
+    for (Canvas* canvas : _canvases) canvas->FitScreen();
+    // Outer layouts size the inner ones.
+    if (!std::ranges::is_sorted(_layouts, {}, DepthOf)) std::ranges::stable_sort(_layouts, {}, DepthOf);
+    for (LayoutGroup* layout : _layouts) layout->Arrange();
+}
+
+void CanvasSystem::Walk(const Visitor& visit) const {
+    std::vector<Canvas*> canvases = _canvases;
+    std::ranges::stable_sort(canvases, {}, &Canvas::sortingOrder);
+    std::vector<CanvasElement*> elements;
+    for (const Canvas* canvas : canvases) {
+        if (canvas->isRoot()) WalkTree(canvas->object(), {}, elements, visit);
+    }
+}
+
+}  // namespace engine

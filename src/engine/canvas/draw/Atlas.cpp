@@ -1,0 +1,107 @@
+#include "engine/canvas/draw/Atlas.h"
+
+#include "engine/Engine.h"
+#include "engine/canvas/text/Font.h"
+
+namespace engine {
+namespace {
+
+constexpr int LargestSide = 4096;
+constexpr int Gap = 2;
+// A drawing is rasterised at this many sizes per doubling, so that a growing image does not fill the atlas.
+constexpr float SizesPerOctave = 3;
+
+Bitmap Halved(const Bitmap& whole) {
+    Bitmap half(glm::max(whole.size() / 2, 1));
+    const auto at = [&](int x, int y) {
+        const Color32 pixel = whole.At(std::min(x, whole.size().x - 1), std::min(y, whole.size().y - 1));
+        return Color{static_cast<float>(pixel.r), static_cast<float>(pixel.g), static_cast<float>(pixel.b),
+                     static_cast<float>(pixel.a)};
+    };
+    for (int y = 0; y < half.size().y; ++y) {
+        for (int x = 0; x < half.size().x; ++x) {
+            const Color sum = at(2 * x, 2 * y) + at(2 * x + 1, 2 * y) + at(2 * x, 2 * y + 1) + at(2 * x + 1, 2 * y + 1);
+            half.At(x, y) = Color32::From(sum * (0.25f / 255));
+        }
+    }
+    return half;
+}
+
+}  // namespace
+
+Atlas::Atlas(IVec2 size) {
+    Reset(size);
+}
+
+void Atlas::Reset(IVec2 size) {
+    _texture = std::make_unique<Texture>(Bitmap(size));
+    _shelves.clear();
+    _glyphs.clear();
+    _sprites.clear();
+    _full = false;
+    _white = Add(Bitmap({4, 4}, Color32{}));
+}
+
+void Atlas::Fill(const std::function<void()>& draw) {
+    draw();
+    for (IVec2 size = _texture->size(); _full && size.y <= LargestSide; size[size.x <= size.y && size.x < LargestSide ? 0 : 1] *= 2) {
+        Reset(size);
+        draw();
+    }
+}
+
+Rect Atlas::Add(const Bitmap& picture) {
+    const IVec2 needed = picture.size() + Gap;
+    const IVec2 room = _texture->size() - Gap;
+    auto shelf = std::ranges::find_if(_shelves, [&](const Shelf& s) {
+        return needed.y <= s.height && needed.y * 3 >= s.height * 2 && s.used + needed.x <= room.x;
+    });
+    if (shelf == _shelves.end()) {
+        const int y = _shelves.empty() ? 0 : _shelves.back().y + _shelves.back().height;
+        if (y + needed.y > room.y || needed.x > room.x) {
+            _full = true;
+            return {};
+        }
+        shelf = _shelves.insert(shelf, {y, needed.y + needed.y / 8, 0});
+    }
+    const IVec2 at = IVec2(shelf->used, shelf->y) + Gap;
+    shelf->used += needed.x;
+    _texture->Write(picture, at);
+    return {at, picture.size()};
+}
+
+Rect Atlas::Find(Glyph& glyph) {
+    const auto [entry, isNew] = _glyphs.try_emplace(&glyph);
+    if (!isNew) return entry->second;
+    Service<Font>().Paint(glyph);
+    if (glyph.distances.empty()) return {};
+    Bitmap picture(glyph.size);
+    for (int y = 0; y < glyph.size.y; ++y) {
+        for (int x = 0; x < glyph.size.x; ++x) {
+            const std::uint8_t value = glyph.distances[y * glyph.size.x + x];
+            picture.At(x, glyph.size.y - 1 - y) = {value, value, value, value};
+        }
+    }
+    return entry->second = Add(picture);
+}
+
+Rect Atlas::Find(const Sprite& sprite, float scale) {
+    const float octaves = std::log2(std::max(scale, 0.01f));
+    const bool isDrawing = !sprite.svg().empty();
+    const int step = static_cast<int>(isDrawing ? std::ceil(octaves * SizesPerOctave) : std::min(std::ceil(octaves), 0.0f));
+    SpriteCopy& copy = _sprites[{&sprite, step}];
+    if (copy.sprite) return copy.place;
+
+    Bitmap picture;
+    if (isDrawing) {
+        const float factor = std::exp2(static_cast<float>(step) / SizesPerOctave);
+        picture = Bitmap::FromSvg(sprite.svg(), glm::ceil(Vec2(sprite.size()) * factor));
+    } else {
+        picture = sprite.bitmap();
+        for (int i = step; i < 0; ++i) picture = Halved(picture);
+    }
+    copy = {&sprite, Add(picture)};
+    return copy.place;
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <map>
+#include <unordered_map>
+
+#include "engine/canvas/Sprite.h"
+
+namespace engine {
+
+struct Glyph;
+
+// One texture that takes in glyphs and sprites as they are first drawn. Places in it are given in texels.
+class Atlas {
+public:
+    explicit Atlas(IVec2 size);
+
+    const Texture& texture() const { return *_texture; }
+
+    Rect white() const { return {_white.center(), {}}; }
+    // The glyph is painted by the time this returns.
+    Rect Find(Glyph& glyph);
+    // A copy of the sprite that is fit to be shown at `scale` pixels for each of its own.
+    Rect Find(const Sprite& sprite, float scale);
+
+    // Runs `draw`, which makes all of one frame's look-ups. If they do not fit, the atlas is emptied, and if need be
+    // enlarged, and `draw` runs again.
+    void Fill(const std::function<void()>& draw);
+
+private:
+    struct Shelf {
+        int y, height, used;
+    };
+    struct SpriteCopy {
+        Ref<const Sprite> sprite;  // another may take the address of one that is gone
+        Rect place;
+    };
+
+    void Reset(IVec2 size);
+    Rect Add(const Bitmap& picture);
+
+    std::unique_ptr<Texture> _texture;
+    std::vector<Shelf> _shelves;
+    bool _full = false;
+    Rect _white;
+    std::unordered_map<const Glyph*, Rect> _glyphs;
+    std::map<std::pair<const Sprite*, int>, SpriteCopy> _sprites;
+};
+
+}  // namespace engine

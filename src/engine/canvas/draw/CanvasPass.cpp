@@ -1,0 +1,69 @@
+#include "engine/canvas/draw/CanvasPass.h"
+
+#include "engine/Engine.h"
+#include "engine/canvas/CanvasSystem.h"
+#include "engine/core/Error.h"
+#include "engine/render/gl/State.h"
+
+namespace engine {
+namespace {
+
+constexpr IVec2 FirstAtlasSize{2048, 1024};
+
+constexpr std::string_view VertexShader = R"(
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 texel;
+layout(location = 2) in vec4 color;
+layout(location = 3) in vec3 shading;
+uniform vec2 screenSize;
+uniform vec2 atlasSize;
+out vec2 vUv;
+out vec4 vColor;
+flat out vec3 vShading;
+void main() {
+    vUv = texel / atlasSize;
+    vColor = color;
+    vShading = shading;
+    gl_Position = vec4(position / screenSize * 2.0 - 1.0, 0.0, 1.0);
+})";
+
+constexpr std::string_view FragmentShader = R"(
+uniform sampler2D atlas;
+in vec2 vUv;
+in vec4 vColor;
+flat in vec3 vShading;
+out vec4 result;
+void main() {
+    vec4 color = clamp(texture(atlas, vUv) * vShading.x + vShading.y, 0.0, 1.0) * vColor;
+    result = vec4(mix(vec3(dot(color.rgb, vec3(0.3, 0.55, 0.15))), color.rgb, vShading.z), color.a);
+})";
+
+}  // namespace
+
+CanvasPass::CanvasPass()
+    : _atlas(FirstAtlasSize),
+      _program(VertexShader, FragmentShader),
+      _geometry({gl::Attribute::Float2, gl::Attribute::Float2, gl::Attribute::Bytes, gl::Attribute::Float3}) {}
+
+void CanvasPass::Draw(IVec2 size, gl::DrawStats& stats) {
+    _atlas.Fill([&] {
+        _painter.Clear();
+        Service<CanvasSystem>().Walk([&](CanvasElement& element, const CanvasState& state) {
+            if (state.tint.a <= 0) return;
+            _painter.Begin(element.transform().localToWorld(), state);
+            if (_painter.pixelsPerUnit() > 0) Guarded([&] { element.Draw(_painter); });
+        });
+    });
+    if (_painter.indices().empty()) return;
+
+    gl::Apply({});
+    _program.Use();
+    _program.Set("screenSize", Vec2(size));
+    _program.Set("atlasSize", Vec2(_atlas.texture().size()));
+    _atlas.texture().Bind(Texture::Sampling::Plain);
+    _geometry.SetVertices(_painter.vertices());
+    _geometry.SetIndices(_painter.indices());
+    _geometry.Draw(stats, 0, _painter.indices().size());
+}
+
+}  // namespace engine
