@@ -37,8 +37,9 @@ int DepthOf(const LayoutGroup* layout) {
 CanvasSystem::CanvasSystem() {
     Service<EventSystem>();
     Engine::Current().On(Phase::Layout, [this] { LayOut(); });
-    Service<RenderWorld>().AddOverlay(RenderWorld::OverlayOrder::Canvas,
-                                      [](IVec2 size, gl::DrawStats& stats) { Service<CanvasPass>().Draw(size, stats); });
+    Service<RenderWorld>().AddOverlay(RenderWorld::OverlayOrder::Canvas, [](IVec2 size, gl::DrawStats& stats) {
+        Service<CanvasPass>().Draw(size, stats);
+    });
 }
 
 void CanvasSystem::LayOut() {

@@ -35,7 +35,8 @@ void LayoutGroup::Arrange() {
     const std::vector<Item> items = Items();
     if (_fitWidth || _fitHeight) {
         const Vec2 needed = Measure(items) + _padding.total();
-        own.Fit(_fitWidth ? std::optional(needed.x) : std::nullopt, _fitHeight ? std::optional(needed.y) : std::nullopt);
+        own.Fit(_fitWidth ? std::optional(needed.x) : std::nullopt,
+                _fitHeight ? std::optional(needed.y) : std::nullopt);
     }
     Place(items, _padding.Inset(own.rect()));
 }

@@ -11,22 +11,14 @@ struct Preset {
 };
 
 constexpr Preset Presets[] = {
-    {"center", {{0.5f, 0.5f}, {0.5f, 0.5f}}},
-    {"top", {{0.5f, 1}, {0.5f, 1}}},
-    {"bottom", {{0.5f, 0}, {0.5f, 0}}},
-    {"left", {{0, 0.5f}, {0, 0.5f}}},
-    {"right", {{1, 0.5f}, {1, 0.5f}}},
-    {"top-left", {{0, 1}, {0, 1}}},
-    {"top-right", {{1, 1}, {1, 1}}},
-    {"bottom-left", {{0, 0}, {0, 0}}},
-    {"bottom-right", {{1, 0}, {1, 0}}},
-    {"stretch", {{0, 0}, {1, 1}}},
-    {"stretch-x", {{0, 0.5f}, {1, 0.5f}}},
-    {"stretch-y", {{0.5f, 0}, {0.5f, 1}}},
-    {"stretch-top", {{0, 1}, {1, 1}}},
-    {"stretch-bottom", {{0, 0}, {1, 0}}},
-    {"stretch-left", {{0, 0}, {0, 1}}},
-    {"stretch-right", {{1, 0}, {1, 1}}},
+    {"center", {{0.5f, 0.5f}, {0.5f, 0.5f}}}, {"top", {{0.5f, 1}, {0.5f, 1}}},
+    {"bottom", {{0.5f, 0}, {0.5f, 0}}},       {"left", {{0, 0.5f}, {0, 0.5f}}},
+    {"right", {{1, 0.5f}, {1, 0.5f}}},        {"top-left", {{0, 1}, {0, 1}}},
+    {"top-right", {{1, 1}, {1, 1}}},          {"bottom-left", {{0, 0}, {0, 0}}},
+    {"bottom-right", {{1, 0}, {1, 0}}},       {"stretch", {{0, 0}, {1, 1}}},
+    {"stretch-x", {{0, 0.5f}, {1, 0.5f}}},    {"stretch-y", {{0.5f, 0}, {0.5f, 1}}},
+    {"stretch-top", {{0, 1}, {1, 1}}},        {"stretch-bottom", {{0, 0}, {1, 0}}},
+    {"stretch-left", {{0, 0}, {0, 1}}},       {"stretch-right", {{1, 0}, {1, 1}}},
 };
 
 // One, two or four numbers, repeated to make four.

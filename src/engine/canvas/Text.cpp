@@ -77,7 +77,8 @@ void Text::Draw(Painter& painter) {
             Color tint = plain.value_or(letter.color.value_or(color()));
             if (plain || letter.color) tint.a *= alpha();
             const Rect& box = letter.glyph->box;
-            painter.Add({{topLeft + (letter.pen + box.min - Vec2(0, drop)) * size, box.size * size}, texels, tint}, ramp);
+            painter.Add({{topLeft + (letter.pen + box.min - Vec2(0, drop)) * size, box.size * size}, texels, tint},
+                        ramp);
         }
     };
     if (_shadow > 0) paint(outline, _shadow, _outlineColor);

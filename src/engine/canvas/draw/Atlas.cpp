@@ -44,7 +44,8 @@ void Atlas::Reset(IVec2 size) {
 
 void Atlas::Fill(const std::function<void()>& draw) {
     draw();
-    for (IVec2 size = _texture->size(); _full && size.y <= LargestSide; size[size.x <= size.y && size.x < LargestSide ? 0 : 1] *= 2) {
+    for (IVec2 size = _texture->size(); _full && size.y <= LargestSide;
+         size[size.x <= size.y && size.x < LargestSide ? 0 : 1] *= 2) {
         Reset(size);
         draw();
     }
@@ -88,7 +89,8 @@ Rect Atlas::Find(Glyph& glyph) {
 Rect Atlas::Find(const Sprite& sprite, float scale) {
     const float octaves = std::log2(std::max(scale, 0.01f));
     const bool isDrawing = !sprite.svg().empty();
-    const int step = static_cast<int>(isDrawing ? std::ceil(octaves * SizesPerOctave) : std::min(std::ceil(octaves), 0.0f));
+    const int step =
+        static_cast<int>(isDrawing ? std::ceil(octaves * SizesPerOctave) : std::min(std::ceil(octaves), 0.0f));
     SpriteCopy& copy = _sprites[{&sprite, step}];
     if (copy.sprite) return copy.place;
 

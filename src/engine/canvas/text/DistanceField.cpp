@@ -22,8 +22,9 @@ std::optional<Edge> EdgeAt(const std::vector<std::uint8_t>& coverage, int width,
     const auto at = [&](int dx, int dy) { return static_cast<float>(coverage[(y + dy) * width + x + dx]) / 255; };
     const float own = at(0, 0);
     if (own == 0 || (own == 1 && at(-1, 0) > 0 && at(1, 0) > 0 && at(0, -1) > 0 && at(0, 1) > 0)) return {};
-    const Vec2 inwards = Math::Normalized(Vec2(at(1, -1) + 2 * at(1, 0) + at(1, 1) - at(-1, -1) - 2 * at(-1, 0) - at(-1, 1),
-                                               at(-1, 1) + 2 * at(0, 1) + at(1, 1) - at(-1, -1) - 2 * at(0, -1) - at(1, -1)));
+    const Vec2 inwards =
+        Math::Normalized(Vec2(at(1, -1) + 2 * at(1, 0) + at(1, 1) - at(-1, -1) - 2 * at(-1, 0) - at(-1, 1),
+                              at(-1, 1) + 2 * at(0, 1) + at(1, 1) - at(-1, -1) - 2 * at(0, -1) - at(1, -1)));
     if (inwards == Vec2(0)) return {};
     return Edge{Vec2(x, y) + inwards * (0.5f - own), inwards};
 }
