@@ -24,6 +24,8 @@ constexpr int SmallestSide = 120;
 
 struct Video {
     explicit Video(bool offscreen) {
+        // A window turns Ctrl-C into a request to close; a tool, which may never look for one, must simply end.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
         const bool driverChosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
         if (SDL_VideoInit(offscreen ? "offscreen" : nullptr) != 0) Fail("There is no display to open a window on");
         // Left to itself SDL falls back on a driver that shows nothing, and the game would run unseen.

@@ -1,0 +1,99 @@
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "engine/assets/Content.h"
+#include "engine/core/Error.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "support/engine/TestEngine.h"
+
+namespace engine {
+namespace {
+
+bool Near(Vec3 a, Vec3 b) {
+    return glm::distance(a, b) < 0.01f;
+}
+
+// Only a closed surface whose triangles all face outwards gives its true volume, wherever it is measured from.
+float VolumeOf(const MeshData& mesh) {
+    float volume = 0;
+    const auto corner = [&](size_t i) { return mesh.vertices[mesh.indices[i]].position + Vec3(1, 2, 3); };
+    for (size_t i = 0; i < mesh.indices.size(); i += 3)
+        volume += glm::dot(corner(i), glm::cross(corner(i + 1), corner(i + 2))) / 6;
+    return volume;
+}
+
+TEST(Meshes, SolidsAreClosedAndFaceOutwards) {
+    const test::TestEngine test;
+    const std::map<std::string, float> volumes{
+        {"Cube", 1},      {"RoundedCube", 0.923f}, {"Sphere", 0.524f},  {"Hemisphere", 0.524f}, {"Capsule", 1.309f},
+        {"Cone", 0.262f}, {"Cylinder", 0.785f},    {"Pyramid", 0.333f}, {"Torus", 0.051f},      {"Tube", 0.283f},
+        {"Wedge", 0.5f},  {"Star", 0.367f},        {"Arrow", 0.45f}};
+    for (const auto& [name, volume] : volumes)
+        EXPECT_NEAR(VolumeOf(Content::Load<Mesh>("Meshes/" + name).data()), volume, volume * 0.05f) << name;
+}
+
+TEST(Meshes, ARecipeThatMakesNoShapeIsRefused) {
+    const test::TestEngine test;
+    int count = 0;
+    for (const std::string fields :
+         {R"("shape": "Sphere", "segments": [])", R"("shape": "Sphere", "segments": [6, 12])",
+          R"("shape": "Sphere", "segments": [2])", R"("shape": "Torus")", R"("shape": "Box", "radius": 0.6)",
+          R"("shape": "Lathe", "points": [[1, 0]])", R"("shape": "Prism")",
+          R"("shape": "Prism", "points": [[0, 0], [1, 1], [1, 0], [0, 1]])"}) {
+        const std::string path = "Bad" + std::to_string(++count);
+        Content::Put(path, R"({"type": "Mesh", )" + fields + "}");
+        EXPECT_THROW(Content::Load<Mesh>(path), ContentError) << fields;
+    }
+}
+
+TEST(MeshRenderer, BoundsFollowTheObjectWithoutAWindow) {
+    test::TestEngine test;
+    SceneObject& object =
+        test.Spawn(R"({"scale": 2, "MeshRenderer": {"mesh": "@Meshes/Cube", "size": [1, 2, 3], "center": [0, 0, 1]}})");
+    const auto& renderer = *object.GetComponent<MeshRenderer>();
+    EXPECT_TRUE(Near(renderer.bounds().size(), {2, 4, 6}));
+    object.transform().setEulerAngles({0, 90, 0});
+    EXPECT_TRUE(Near(renderer.bounds().size(), {6, 4, 2}));
+    EXPECT_TRUE(Near(renderer.bounds().center, {2, 0, 0}));
+}
+
+TEST(Camera, ConvertsBetweenWorldViewportAndScreen) {
+    test::TestEngine test;
+    Screen::setSize({400, 800});
+    Camera& camera = *test.Spawn(R"({"position": [1, 2, 3], "rotation": [0, 90, 0], "Camera": {"fieldOfView": 90}})")
+                          .GetComponent<Camera>();
+    const Vec3 point{11, 7, -2};
+    EXPECT_TRUE(Near(camera.WorldToScreenPoint(point), {400, 600, 10}));
+    EXPECT_TRUE(Near(camera.ViewportToWorldPoint({1, 0.75f, 10}), point));
+    EXPECT_LT(camera.WorldToScreenPoint({-5, 2, 3}).z, 0);
+    const Ray ray = camera.ScreenPointToRay({400, 600});
+    EXPECT_TRUE(Near(ray.At(glm::distance(ray.origin, point)), point));
+
+    camera.setOrthographic(true);
+    camera.setOrthographicSize(20);
+    EXPECT_TRUE(Near(camera.WorldToViewportPoint(point), {0.75f, 0.625f, 10}));
+}
+
+TEST(Bitmap, SurvivesAPngAndRefusesRubbish) {
+    const test::TempDir folder;
+    Bitmap picture({2, 2});
+    picture.At(0, 0) = {200, 100, 0, 255};
+    picture.At(1, 1) = {64, 0, 128, 128};
+    picture.SavePng(folder.path() / "a.png");
+    std::ifstream file(folder.path() / "a.png", std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+    const Bitmap loaded = Bitmap::FromPng(bytes);
+    EXPECT_TRUE(std::ranges::equal(loaded.pixels(), picture.pixels()));
+
+    EXPECT_THROW(Bitmap::FromPng(bytes.substr(0, 40)), ContentError);
+    EXPECT_THROW(Bitmap::FromPng(""), ContentError);
+    EXPECT_THROW(Bitmap::FromSvg("<svg"), ContentError);
+    EXPECT_THROW(picture.SavePng(folder.path() / "missing" / "a.png"), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace engine
