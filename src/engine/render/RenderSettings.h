@@ -15,11 +15,11 @@ public:
     // How many degrees above the horizon the fog has given way to the colour.
     float height = 16;
     // The way to the sun.
-    Vec3 sunDirection{0.5f, 0.8f, -0.45f};
-    Color sunLight{0.42f, 0.39f, 0.31f};
+    Vec3 sunDirection{0.25f, 0.8f, -0.55f};
+    Color sunLight{0.43f, 0.37f, 0.23f};
     // The ambient light from above and from below.
-    Color skyLight{0.67f, 0.70f, 0.76f};
-    Color groundLight{0.55f, 0.52f, 0.58f};
+    Color skyLight{0.65f, 0.70f, 0.82f};
+    Color groundLight{0.56f, 0.56f, 0.72f};
 };
 
 // One scene's fog and sky. Nothing is drawn beyond the fog's end.
