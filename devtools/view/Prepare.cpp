@@ -1,0 +1,17 @@
+#include "view/Prepare.h"
+
+#include "engine/core/Error.h"
+
+namespace rollcall::view {
+
+void DisableGameComponents(engine::SceneObject& subject) {
+    for (engine::Component* component : subject.GetComponentsInChildren<engine::Component>(engine::Inactive::Include)) {
+        if (engine::TypeName(typeid(*component)).starts_with("rollcall::")) component->setEnabled(false);
+    }
+}
+
+void PrepareForPicture(engine::SceneObject& subject, const std::string& variant) {
+    if (!variant.empty()) throw engine::ContentError(subject.name() + " has no variant " + variant);
+}
+
+}  // namespace rollcall::view
