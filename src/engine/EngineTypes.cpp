@@ -1,4 +1,6 @@
 #include "engine/assets/TypeRegistry.h"
+#include "engine/canvas/CanvasTypes.h"
+#include "engine/debug/DebugTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/LayerTable.h"
 
@@ -7,6 +9,8 @@ namespace engine {
 void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<LayerTable>();
     RegisterRenderTypes(types);
+    RegisterCanvasTypes(types);
+    RegisterDebugTypes(types);
 }
 
 }  // namespace engine
