@@ -1,5 +1,3 @@
-#include "engine/input/Window.h"
-
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +8,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/input/Window.h"
 #include "engine/render/Graphics.h"
 #include "support/engine/TestEngine.h"
 
@@ -72,7 +71,8 @@ TEST_F(RealWindow, TheMouseIsAFingerAndEscapeIsBack) {
     EXPECT_LT(glm::distance(input.touches()[0].position, Vec2(50, 300)), 1);
     EXPECT_TRUE(After("mousemove 5 5 mouseup 1", released)) << "released outside";
 
-    EXPECT_TRUE(After("mousemove --window %1 50 100 key --window 0 Escape", [&] { return input.WasKeyPressed(Key::Back); }));
+    EXPECT_TRUE(
+        After("mousemove --window %1 50 100 key --window 0 Escape", [&] { return input.WasKeyPressed(Key::Back); }));
     EXPECT_TRUE(After("windowsize 300 500", [&] { return graphics.Capture().size() == IVec2(300, 500); }));
 
     ASSERT_TRUE(After("mousemove --window %1 60 100 mousedown 1", pressed));
