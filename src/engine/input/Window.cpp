@@ -22,17 +22,18 @@ constexpr int SmallestSide = 120;
     throw FatalError(fmt::format("{} ({})", what, SDL_GetError()));
 }
 
+// Left to itself SDL falls back on a driver that shows nothing, so on a desktop it is told which ones to try.
+void RefuseToRunUnseen() {
+    if (std::string_view(SDL_GetPlatform()) != "Linux" || SDL_getenv("SDL_VIDEODRIVER")) return;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+}
+
 struct Video {
     explicit Video(bool offscreen) {
         // A window turns Ctrl-C into a request to close; a tool, which may never look for one, must simply end.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
-        const bool driverChosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+        if (!offscreen) RefuseToRunUnseen();
         if (SDL_VideoInit(offscreen ? "offscreen" : nullptr) != 0) Fail("There is no display to open a window on");
-        // Left to itself SDL falls back on a driver that shows nothing, and the game would run unseen.
-        const std::string_view driver = SDL_GetCurrentVideoDriver();
-        if (offscreen || driverChosen || (driver != "offscreen" && driver != "dummy")) return;
-        SDL_VideoQuit();
-        throw FatalError("There is no display to open a window on");
     }
     ~Video() { SDL_VideoQuit(); }
     Video(const Video&) = delete;

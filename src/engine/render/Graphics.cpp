@@ -74,6 +74,17 @@ Graphics::Graphics() : _gpu(std::make_unique<Gpu>()) {}
 
 Graphics::~Graphics() = default;
 
+void Graphics::WarmUp() {
+    const gl::RenderTarget target({1, 1});
+    const View view(Mat4(1), Mat4(1), target.size(), {});
+    gl::DrawStats ignored;
+    target.Begin(Color::Clear());
+    _gpu->screen.DrawSky(view, ignored);
+    _gpu->world.WarmUp(view);
+    target.Resolve();
+    _gpu->screen.DrawVignette(Color::White(), ignored);
+}
+
 void Graphics::Draw() {
     const IVec2 size = Screen::size();
     if (!_gpu->frame || _gpu->frame->size() != size) _gpu->frame.emplace(size);

@@ -27,6 +27,10 @@ public:
     Graphics();
     ~Graphics();
 
+    // Drivers finish a shader only when it is first drawn with. This has them do so now, for every kind of surface:
+    // call it once the first picture is up, so that no effect stutters at its first use.
+    void WarmUp();
+
     // Draws the frame at the screen's size: the world as the main camera sees it, then the overlays.
     void Draw();
     // Copies the drawn frame to the window.

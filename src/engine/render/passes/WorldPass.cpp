@@ -55,6 +55,21 @@ void WorldPass::Draw(const View& view, std::span<Renderer* const> renderers, gl:
     DrawAllTriangles(Layer::SeeThrough, stats);
 }
 
+void WorldPass::WarmUp(const View& view) {
+    const MeshData triangle{{{{-1, -1, 0}}, {{0, 1, 0}}, {{1, -1, 0}}}, {0, 1, 2}};
+    gl::DrawStats ignored;
+    Material material;
+    _shader.Begin(view);
+    for (const bool transparent : {false, true}) {
+        material.transparent = transparent;
+        material.texture = nullptr;
+        DrawTriangles(triangle, material, ignored);
+        material.texture = _shadows.material().texture;
+        material.worldMapped = !transparent;
+        DrawTriangles(triangle, material, ignored);
+    }
+}
+
 void WorldPass::DrawItems(std::span<const DrawItem> items, Layer layer, gl::DrawStats& stats) {
     for (const auto& [key, members] : Grouped(items, layer == Layer::Solid ? 1 : -1)) {
         _instances.clear();

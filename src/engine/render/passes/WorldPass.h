@@ -14,6 +14,8 @@ class Renderer;
 class WorldPass {
 public:
     void Draw(const View& view, std::span<Renderer* const> renderers, gl::DrawStats& stats);
+    // Draws a triangle with each kind of material.
+    void WarmUp(const View& view);
 
 private:
     enum class Layer { Solid, SeeThrough };
