@@ -18,6 +18,9 @@ constexpr float LineFontSize = 11;
 constexpr float TitleHeight = 25;
 constexpr float Gap = 4;
 
+// In pixels. ImGui rounds a scroll position through an int.
+constexpr float FurthestScroll = 1e7f;
+
 GuiSystem& System() {
     return Service<GuiSystem>();
 }
@@ -134,7 +137,7 @@ void ScrollView(const Rect& rect, Vec2& position, float barSize, const Body& bod
                       ImGuiWindowFlags_AlwaysVerticalScrollbar | ImGuiWindowFlags_HorizontalScrollbar);
     ImGui::PopStyleVar();
     float& reported = *ImGui::GetStateStorage()->GetFloatRef(ImGui::GetID("reported"));
-    if (position.y != reported) ImGui::SetScrollY(std::min(position.y * scale, FLT_MAX / 2));
+    if (position.y != reported) ImGui::SetScrollY(std::min(position.y * scale, FurthestScroll));
     position = Vec2(ImGui::GetScrollX(), ImGui::GetScrollY()) / scale;
     reported = position.y;
     Run(body);

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include "engine/assets/Content.h"
+#include "engine/canvas/Image.h"
+#include "engine/core/Screen.h"
+#include "engine/input/Window.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderSettings.h"
+#include "support/engine/Finger.h"
+
+namespace engine {
+namespace {
+
+// A black screen of 200 by 200 pixels.
+class Drawing : public testing::Test {
+protected:
+    Drawing() { Screen::setSize({200, 200}); }
+
+    SceneObject& Show(const std::string& children) {
+        Destroy(canvas);
+        canvas = &game.Spawn(R"({"Canvas": {}, "Image": {"color": "#000000"}, "children": [)" + children + "]}");
+        Draw();
+        return *canvas;
+    }
+    void Draw() {
+        game.Step();
+        graphics.Draw();
+        picture = graphics.Capture();
+    }
+    // The nearest pure colour.
+    std::string At(int x, int y) const {
+        const Color32 pixel = picture.At(x, y);
+        const char* names[] = {"black", "red", "green", "yellow", "blue", "magenta", "cyan", "white"};
+        return names[(pixel.r > 127) + 2 * (pixel.g > 127) + 4 * (pixel.b > 127)];
+    }
+    int Count(std::string_view color) const {
+        int count = 0;
+        for (int i = 0; i < 200 * 200; ++i) count += At(i % 200, i / 200) == color;
+        return count;
+    }
+
+    Window window{{.size = {200, 200}, .offscreen = true}};
+    test::TestEngine game;
+    Graphics& graphics = game.engine.Add<Graphics>();
+    SceneObject* canvas = nullptr;
+    Bitmap picture;
+};
+
+TEST_F(Drawing, FillsCoverTheirShareFromTheirSide) {
+    struct Case {
+        std::string fill;
+        float amount;
+        IVec2 filled, empty;
+    };
+    for (const auto& [fill, amount, filled, empty] :
+         {Case{"LeftToRight", 0.25f, {40, 100}, {60, 100}}, Case{"RightToLeft", 0.25f, {160, 100}, {140, 100}},
+          Case{"BottomToTop", 0.5f, {9, 90}, {9, 110}}, Case{"TopToBottom", 0.25f, {9, 160}, {9, 140}},
+          Case{"Clockwise", 0.125f, {110, 190}, {190, 110}}, Case{"Clockwise", 0.875f, {10, 110}, {90, 190}},
+          Case{"Anticlockwise", 0.375f, {10, 90}, {90, 10}}}) {
+        Show(fmt::format(R"({{"Image": {{"fill": "{}", "fillAmount": {}}}}})", fill, amount));
+        EXPECT_EQ(At(filled.x, filled.y), "white") << fill;
+        EXPECT_EQ(At(empty.x, empty.y), "black") << fill;
+        EXPECT_NEAR(Count("white"), amount * 200 * 200, 200) << fill;
+    }
+}
+
+TEST_F(Drawing, GroupsFadeMasksCutAndGradientsBlend) {
+    Show(R"({"RectTransform": {"size": [100, 200]}, "RectMask": {}, "CanvasGroup": {"alpha": 0.8}, "children": [
+        {"RectTransform": {"size": [200, 200]}, "Image": {},
+         "GradientEffect": {"gradient": [[0.25, "#ff0000"], [0.75, "#0000ff"]]}}]})");
+    EXPECT_EQ(At(40, 100), "black");
+    EXPECT_NEAR(picture.At(100, 10).r, 204, 2);
+    EXPECT_NEAR(picture.At(100, 100).r, 102, 3);
+    EXPECT_NEAR(picture.At(100, 190).b, 204, 2);
+}
+
+TEST_F(Drawing, SlicedSpriteKeepsItsBordersAndAPlainOneItsProportions) {
+    const std::string drawing = R"(width="40" height="40"><rect width="40" height="40" fill="red"/>
+        <rect x="10" y="5" width="20" height="25" fill="blue"/></svg>)";
+    Content::Put("Sliced.svg", R"(<svg data-slice="12 7 12 12" )" + drawing);
+    Content::Put("Plain.svg", "<svg " + drawing);
+    Show(R"({"Image": {"sprite": "@Sliced.svg"}})");
+    EXPECT_EQ(Count("blue"), 180 * 185);
+    EXPECT_EQ(At(100, 192), "blue");
+    Show(R"({"RectTransform": {"size": [200, 80]}, "Image": {"sprite": "@Plain.svg"}})");
+    EXPECT_NEAR(Count("blue"), 40 * 50, 100);
+}
+
+TEST_F(Drawing, ButtonLooksPressedAndDisabled) {
+    Show(R"({"Image": {"color": "#ff0000"}, "Button": {"pressedScale": 0.5}})");
+    test::Finger finger(game);
+    finger.Press({100, 100});
+    Draw();
+    EXPECT_EQ(Count("red"), 100 * 100);
+    finger.Release();
+    game.RunFor(0.5f);
+    Draw();
+    EXPECT_EQ(Count("red"), 200 * 200);
+
+    Show(R"({"Button": {"interactable": false}, "children": [{"Image": {"color": "#ff0000"}}]})");
+    EXPECT_NEAR(picture.At(100, 100).r, picture.At(100, 100).g, 30);
+}
+
+TEST_F(Drawing, TextIsCentredOutlinedAndSharpWhenLarge) {
+    Show(R"({"Text": {"text": "十", "fontSize": 160, "outline": 0.1, "outlineColor": "#ff0000"}})");
+    EXPECT_EQ(At(100, 150) + At(50, 113) + At(100, 50), "whitewhitewhite");
+    EXPECT_EQ(At(118, 50) + At(82, 50) + At(150, 50), "redredblack");
+    int blurred = 0;
+    for (int x = 0; x < 200; ++x) blurred += picture.At(x, 50).g % 255 != 0;
+    EXPECT_LE(blurred, 2);
+}
+
+TEST_F(Drawing, SurvivesMoreSpritesThanTheAtlasHolds) {
+    SceneObject& shown = Show(R"({"name": "Picture", "Image": {}}, {"Text": {"text": "A", "color": "#00ff00"}})");
+    const int letter = Count("green");
+    for (int i = 0; i < 80; ++i) {
+        Sprite sprite(Bitmap({200, 200}, i % 2 ? Color32{255, 0, 0, 255} : Color32{0, 0, 255, 255}));
+        shown.transform().Find("Picture")->GetComponent<Image>()->setSprite(&sprite);
+        Draw();
+        ASSERT_EQ(At(20, 20), i % 2 ? "red" : "blue");
+    }
+    EXPECT_NEAR(Count("green"), letter, 5);
+}
+
+TEST_F(Drawing, WholeWindowIsOneDrawCall) {
+    Draw();
+    const int world = graphics.stats().drawCalls;
+    game.Spawn(R"({"template": "@UI/SampleWindow"})");
+    Draw();
+    EXPECT_EQ(graphics.stats().drawCalls, world + 1);
+}
+
+TEST_F(Drawing, WorldTextIsOneCallFoggedAndHiddenByWhatIsInFront) {
+    game.Spawn(R"({"Camera": {}})");
+    Draw();
+    const int empty = graphics.stats().drawCalls;
+    game.Spawn(R"({"children": [{"position": [-3, 0, 10], "Text3D": {"text": "8", "fontSize": 5, "color": "#ff0000"},
+                                 "repeat": {"count": 2, "step": [6, 0, 0]}}]})");
+    Draw();
+    EXPECT_EQ(graphics.stats().drawCalls, empty + 1);
+    const int both = Count("red");
+    EXPECT_GT(both, 1000);
+
+    game.Spawn(R"({"position": [-3, 0, 9], "scale": [5, 6, 0.1], "MeshRenderer": {"mesh": "@Meshes/Cube"}})");
+    Draw();
+    EXPECT_NEAR(Count("red"), both / 2.0, 30);
+    RenderSettings::Current().fogStart = 0;
+    RenderSettings::Current().fogEnd = 11;
+    Draw();
+    EXPECT_EQ(Count("red"), 0);
+}
+
+}  // namespace
+}  // namespace engine
