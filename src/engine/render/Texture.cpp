@@ -1,13 +1,31 @@
 #include "engine/render/Texture.h"
 
+#include <charconv>
+
 #include <GLES3/gl3.h>
 
 #include "engine/core/Error.h"
 
 namespace engine {
+namespace {
+
+// 0 unless the tag gives it as a plain whole number.
+int LengthIn(std::string_view tag, std::string_view attribute) {
+    const size_t start = tag.find(attribute);
+    if (start == std::string_view::npos) return 0;
+    int length = 0;
+    const char* end = std::from_chars(tag.data() + start + attribute.size(), tag.data() + tag.size(), length).ptr;
+    return end < tag.data() + tag.size() && *end == '"' ? length : 0;
+}
+
+}  // namespace
 
 Texture::Texture(std::string svg) : _svg(std::move(svg)) {
-    if (_svg.find("<svg") == std::string::npos) throw ContentError("not an SVG drawing");
+    const size_t root = _svg.find("<svg");
+    if (root == std::string::npos) throw ContentError("not an SVG drawing");
+    const std::string_view tag = std::string_view(_svg).substr(root, _svg.find('>', root) - root);
+    const IVec2 stated(LengthIn(tag, " width=\""), LengthIn(tag, " height=\""));
+    if (stated.x > 0 && stated.y > 0) _statedSize = stated;
 }
 
 const Bitmap& Texture::bitmap() const {
@@ -16,14 +34,14 @@ const Bitmap& Texture::bitmap() const {
 }
 
 void Texture::Write(const Bitmap& part, IVec2 at) {
-    const int height = size().y;
+    const int height = bitmap().size().y;
     _bitmap.Paste(part, at);
     _staleFrom = std::max(0, _staleFrom < _staleEnd ? std::min(_staleFrom, at.y) : at.y);
     _staleEnd = std::min(height, std::max(_staleEnd, at.y + part.size().y));
 }
 
 void Texture::Bind(Sampling sampling, int unit) const {
-    const IVec2 extent = size();
+    const IVec2 extent = bitmap().size();
     const bool isNew = !_gpu;
     if (isNew) _gpu = gl::Handle(gl::Handle::Kind::Texture);
     glActiveTexture(GL_TEXTURE0 + unit);

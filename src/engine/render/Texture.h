@@ -24,7 +24,7 @@ public:
 
     // A drawing is given at its own size.
     const Bitmap& bitmap() const;
-    IVec2 size() const { return bitmap().size(); }
+    IVec2 size() const { return _statedSize != IVec2(0) ? _statedSize : bitmap().size(); }
     // Empty unless it is a drawing; with it, Bitmap::FromSvg gives a crisp picture of any size.
     const std::string& svg() const { return _svg; }
 
@@ -36,6 +36,7 @@ public:
 
 private:
     std::string _svg;
+    IVec2 _statedSize{};  // what a drawing says of itself, so that asking does not rasterise it
     mutable Bitmap _bitmap;
     mutable gl::Handle _gpu;
     mutable int _staleFrom = 0;
