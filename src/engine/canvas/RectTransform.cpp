@@ -206,6 +206,13 @@ bool RectTransform::ContainsScreenPoint(Vec2 screenPoint) const {
     return scale.x != 0 && scale.y != 0 && rect().Contains(ScreenToLocal(screenPoint));
 }
 
+// A parent without a rectangle has no hook of its own that would place it.
+void RectTransform::OnCreate() {
+    const Transform* parent = transform().parent();
+    RectTransform* above = parent ? parent->GetComponentInParent<RectTransform>() : nullptr;
+    (above && &above->transform() != parent ? above : this)->Refresh();
+}
+
 void RectTransform::OnParentChanged() {
     if (!GetComponent<Canvas>()) _drivenSize.reset();
     Refresh();

@@ -98,7 +98,7 @@ public:
     void Describe(Fields& f) override;
 
 private:
-    void OnCreate() override { Refresh(); }
+    void OnCreate() override;
     void OnParentChanged() override;
 
     Anchors anchors() const;

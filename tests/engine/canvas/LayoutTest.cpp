@@ -26,6 +26,8 @@ TEST_F(Layout, RectanglesHangOnTheirAnchorsAndFollowTheScreen) {
         EXPECT_THAT(OnScreen("Bar/Plain/End"), IsRect(screen.x - 15, 20, 10, 10));
         EXPECT_THAT(OnScreen("Hidden"), IsRect(1, 4, screen.x - 4, screen.y - 6));
     }
+    const SceneObject& late = game.Spawn(R"({"children": [{"Image": {}}]})", &Get("Bar").transform());
+    EXPECT_THAT(late.GetComponentInChildren<RectTransform>()->screenRect(), IsRect(10, 0, 580, 50));
     EXPECT_THROW(game.Spawn(R"({"RectTransform": {"anchor": "middle"}})"), ContentError);
 }
 

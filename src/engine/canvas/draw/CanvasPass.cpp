@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/canvas/CanvasSystem.h"
+#include "engine/canvas/text/Font.h"
 #include "engine/core/Error.h"
 #include "engine/render/gl/State.h"
 
@@ -46,6 +47,8 @@ CanvasPass::CanvasPass()
       _geometry({gl::Attribute::Float2, gl::Attribute::Float2, gl::Attribute::Bytes, gl::Attribute::Float3}) {}
 
 void CanvasPass::Draw(IVec2 size, gl::DrawStats& stats) {
+    // One glyph a frame, so that the first window to open finds its Latin letters ready.
+    if (_nextToPrepare <= '~') Service<Font>().Paint(Service<Font>().Find(_nextToPrepare++));
     _atlas.Fill([&] {
         _painter.Clear();
         Service<CanvasSystem>().Walk([&](CanvasElement& element, const CanvasState& state) {

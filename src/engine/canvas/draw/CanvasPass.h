@@ -18,6 +18,7 @@ private:
     Painter _painter{_atlas};
     gl::Program _program;
     gl::Geometry _geometry;
+    char32_t _nextToPrepare = '!';
 };
 
 }  // namespace engine
