@@ -44,13 +44,13 @@ struct Graphics::Gpu {
     void DrawWorld(const Camera* camera, const gl::RenderTarget& target, gl::DrawStats& stats) {
         const RenderSettings& settings = RenderSettings::Current();
         const RenderWorld& scene = Service<RenderWorld>();
+        if (!camera) return target.BeginResolved(Opaque(settings.fogColor));
+
+        const Vec2 size = target.size();
+        const View view(camera->worldToCamera(), camera->Projection(size.x / size.y), target.size(), settings);
         target.Begin(Opaque(settings.fogColor));
-        if (camera) {
-            const Vec2 size = target.size();
-            const View view(camera->worldToCamera(), camera->Projection(size.x / size.y), target.size(), settings);
-            screen.DrawSky(view, stats);
-            world.Draw(view, scene.renderers(), stats);
-        }
+        screen.DrawSky(view, stats);
+        world.Draw(view, scene.renderers(), stats);
         target.Resolve();
         for (const PostProcessVolume* volume : scene.volumes)
             screen.DrawVignette(volume->color() * Color{1, 1, 1, Math::Clamp01(volume->weight())}, stats);

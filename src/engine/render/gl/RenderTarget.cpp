@@ -29,7 +29,15 @@ RenderTarget::RenderTarget(IVec2 size) : _size(size) {
 }
 
 void RenderTarget::Begin(Color background) const {
-    glBindFramebuffer(GL_FRAMEBUFFER, _sampled.name());
+    Clear(_sampled, background);
+}
+
+void RenderTarget::BeginResolved(Color background) const {
+    Clear(_resolved, background);
+}
+
+void RenderTarget::Clear(const Handle& frame, Color background) const {
+    glBindFramebuffer(GL_FRAMEBUFFER, frame.name());
     glViewport(0, 0, _size.x, _size.y);
     Apply({.depth = Depth::TestAndWrite});
     glClearColor(background.r, background.g, background.b, background.a);

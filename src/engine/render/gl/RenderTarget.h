@@ -15,12 +15,15 @@ public:
     // Clears it, and makes it what is drawn into.
     void Begin(Color background) const;
     void Resolve() const;
+    // Goes straight to the second stage, for a picture with no world in it.
+    void BeginResolved(Color background) const;
 
     // These take the resolved picture.
     void CopyToWindow() const;
     Bitmap Read() const;
 
 private:
+    void Clear(const Handle& frame, Color background) const;
     void Copy(unsigned from, unsigned to) const;
 
     IVec2 _size;
