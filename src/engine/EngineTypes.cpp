@@ -2,6 +2,7 @@
 #include "engine/canvas/CanvasTypes.h"
 #include "engine/debug/DebugTypes.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/scene/LayerTable.h"
 
 namespace engine {
@@ -11,6 +12,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterRenderTypes(types);
     RegisterCanvasTypes(types);
     RegisterDebugTypes(types);
+    RegisterPhysicsTypes(types);
 }
 
 }  // namespace engine

@@ -35,12 +35,14 @@ public:
     void AddExplosionForce(float force, Vec3 origin, float radius, float upwardsModifier, ForceMode mode);
 
 protected:
-    // How far from its centre its mass lies, which decides how readily it is set spinning.
+    // How far from its centre its mass lies, which decides how readily it is set spinning; 0 if it cannot turn.
     virtual float gyrationRadius() const = 0;
     void Halt() { _velocity = _angularVelocity = Vec3(0); }
 
 private:
     friend class SolverBody;
+
+    Vec3 VelocityChange(Vec3 force, ForceMode mode) const;
 
     Vec3 _velocity;
     Vec3 _angularVelocity;

@@ -1,0 +1,14 @@
+#include "engine/physics/PhysicsTypes.h"
+
+#include "engine/assets/TypeRegistry.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/WheelCollider.h"
+
+namespace engine {
+
+void RegisterPhysicsTypes(TypeRegistry& types) {
+    types.Add<Rigidbody, BoxCollider, SphereCollider, CapsuleCollider, WheelCollider>();
+}
+
+}  // namespace engine
