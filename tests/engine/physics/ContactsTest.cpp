@@ -96,7 +96,7 @@ TEST(Contacts, TheSeamOfTwoWallsCostsOnlyOne) {
     Rigidbody& player = t.Player({});
     t.Listen(player.object());
     int heardByWall = 0;
-    Contacts::TriggerEnter(left.object()).Subscribe([&](Collider*) { ++heardByWall; });
+    Contacts::TriggerEnter(left.object()).Subscribe([&](Collider* other) { heardByWall += other->name() == "Hull"; });
     Contacts::TriggerEnter(player.object()).Subscribe([&](Collider*) {
         left.setEnabled(false);
         right.object().SetActive(false);

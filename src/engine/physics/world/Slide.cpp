@@ -4,6 +4,7 @@ namespace engine {
 namespace {
 
 constexpr float Skin = 0.01f;
+constexpr float ThinSkin = Skin / 2;
 constexpr float HighestLip = 0.1f;
 constexpr float PushReach = 0.5f;
 constexpr float SteepestFloor = 0.5f;  // the Y of its normal
@@ -12,6 +13,16 @@ constexpr int MostTurns = 5;
 bool IsFaceOf(const Volume& box, Vec3 normal) {
     const Vec3 local = glm::abs(glm::conjugate(box.rotation) * normal);
     return !box.isRound() && std::max({local.x, local.y, local.z}) > 0.999999f;
+}
+
+// At a seam the skin, though not the shape, brushes the edge of the next piece. There a thinner skin decides.
+std::optional<Impact> SweepClear(const Volume& own, Vec3 motion, const Volume& obstacle) {
+    const std::optional<Impact> impact = Sweep(own, motion, obstacle, Skin);
+    if (!impact) return std::nullopt;
+    const Volume arrived = own.Moved(motion * impact->fraction);
+    const bool isSquareOn = own.isRound() ? IsFaceOf(obstacle, impact->normal)
+                                          : Sweep(arrived, -impact->normal * Skin, obstacle, ThinSkin).has_value();
+    return isSquareOn ? impact : Sweep(own, motion, obstacle, ThinSkin);
 }
 
 Vec3 Along(Vec3 motion, Vec3 normal) {
@@ -64,7 +75,7 @@ void Slide::Gather(const Mover& mover, float reach) {
 // body out of one piece of floor also frees it from the edge of the next.
 void Slide::PushClear() {
     for (int turn = 0; turn < MostTurns; ++turn) {
-        Gap deepest{Skin / 2};
+        Gap deepest{(Skin + ThinSkin) / 2};
         const Pair* culprit = nullptr;
         for (const Pair& pair : _pairs) {
             const Volume own = pair.own->volume.Moved(_moved);
@@ -85,13 +96,8 @@ std::optional<Slide::Hit> Slide::FirstHit(Vec3 from, Vec3 motion) const {
         const Bounds start{pair.own->bounds.center + from, pair.own->bounds.extents};
         if (!Overlap(Swept(start, motion, 2 * Skin), pair.obstacle->bounds)) continue;
 
-        const Volume own = pair.own->volume.Moved(from);
-        const Volume& obstacle = pair.obstacle->volume;
-        const std::optional<Impact> impact = Sweep(own, motion, obstacle, Skin);
-        if (!impact || (first && impact->fraction >= first->fraction)) continue;
-        // A round shape brushes the edge of the next piece as it passes a seam.
-        if (own.isRound() && !IsFaceOf(obstacle, impact->normal) && !Sweep(own, motion, obstacle, Skin / 2)) continue;
-        first = Hit{*impact, pair};
+        const std::optional<Impact> impact = SweepClear(pair.own->volume.Moved(from), motion, pair.obstacle->volume);
+        if (impact && (!first || impact->fraction < first->fraction)) first = Hit{*impact, pair};
     }
     return first;
 }
