@@ -9,8 +9,6 @@
 
 namespace engine {
 
-class Rigidbody;
-
 // Lets the Rig at or below its object fall limp. Until then it costs nothing. Its limbs are on the layer "Ragdoll";
 // they meet solid colliders, but no triggers, no casts and no other limbs.
 // Authored: _mass (4, of the whole).
@@ -34,17 +32,22 @@ public:
     Body* hips() const { return bodies().empty() ? nullptr : bodies().front(); }
 
 private:
-    class Limbs;
+    struct Fall;
 
-    void OnEnable() override;
+    void OnCreate() override;
     void OnDisable() override;
     void OnParentChanged() override;
+
+    void CountDown();
+    void Show();
 
     float _mass = 4;
     bool _killed = false;
     bool _dead = false;
     StreamSource<> _onDeath;
-    std::unique_ptr<Limbs> _limbs;
+    std::unique_ptr<Fall> _fall;
+    Ref<Transform> _parent, _formerParent;
+    std::int64_t _takenOffInFrame = -1;
 };
 
 }  // namespace engine

@@ -3,18 +3,18 @@
 namespace engine {
 namespace {
 
-std::pair<std::uint64_t, std::uint64_t> KeyOf(const Touch& touch) {
-    return std::minmax(touch.a->serial, touch.b->serial);
+std::pair<std::uint64_t, std::uint64_t> KeyOf(const Contact& contact) {
+    return std::minmax(contact.a->serial, contact.b->serial);
 }
 
-bool IsVoid(const Touch& touch) {
-    return touch.a->gone || touch.b->gone;
+bool IsVoid(const Contact& contact) {
+    return contact.a->gone || contact.b->gone;
 }
 
-void SortUnique(std::vector<Touch>& touches) {
-    std::ranges::stable_sort(touches, {}, KeyOf);
-    const auto repeats = std::ranges::unique(touches, {}, KeyOf);
-    touches.erase(repeats.begin(), repeats.end());
+void SortUnique(std::vector<Contact>& contacts) {
+    std::ranges::stable_sort(contacts, {}, KeyOf);
+    const auto repeats = std::ranges::unique(contacts, {}, KeyOf);
+    contacts.erase(repeats.begin(), repeats.end());
 }
 
 }  // namespace
@@ -45,9 +45,9 @@ void ContactBook::Purge() {
 
 void ContactBook::UpdateOverlaps(ColliderSet& colliders) {
     _doubtful.clear();
-    std::erase_if(_overlaps, [this](const Touch& touch) {
-        const bool doubtful = touch.a->restless || touch.b->restless;
-        doubtful ? _doubtful.push_back(touch) : Note(touch, Stay, true);
+    std::erase_if(_overlaps, [this](const Contact& contact) {
+        const bool doubtful = contact.a->restless || contact.b->restless;
+        doubtful ? _doubtful.push_back(contact) : Note(contact, Stay, true);
         return doubtful;
     });
 
@@ -79,32 +79,32 @@ void ContactBook::FindOverlaps(const ColliderSet& colliders, Occupant& occupant)
     }
 }
 
-void ContactBook::UpdateCollisions(std::vector<Touch>& touches) {
-    Compare(_collisions, touches, false);
-    std::swap(_collisions, touches);
+void ContactBook::UpdateCollisions(std::vector<Contact>& contacts) {
+    Compare(_collisions, contacts, false);
+    std::swap(_collisions, contacts);
 }
 
-void ContactBook::Compare(std::vector<Touch>& before, std::vector<Touch>& now, bool isTrigger) {
+void ContactBook::Compare(std::vector<Contact>& before, std::vector<Contact>& now, bool isTrigger) {
     SortUnique(before);
     SortUnique(now);
-    for (const Touch& touch : now) {
-        Note(touch, std::ranges::binary_search(before, KeyOf(touch), {}, KeyOf) ? Stay : Enter, isTrigger);
+    for (const Contact& contact : now) {
+        Note(contact, std::ranges::binary_search(before, KeyOf(contact), {}, KeyOf) ? Stay : Enter, isTrigger);
     }
-    for (const Touch& touch : before) {
-        if (!std::ranges::binary_search(now, KeyOf(touch), {}, KeyOf)) Note(touch, Exit, isTrigger);
+    for (const Contact& contact : before) {
+        if (!std::ranges::binary_search(now, KeyOf(contact), {}, KeyOf)) Note(contact, Exit, isTrigger);
     }
 }
 
-void ContactBook::Note(const Touch& touch, Moment moment, bool isTrigger) {
-    if (moment != Stay || _anyoneWantsStays) _news.push_back({touch, moment, isTrigger});
+void ContactBook::Note(const Contact& contact, Moment moment, bool isTrigger) {
+    if (moment != Stay || _anyoneWantsStays) _news.push_back({contact, moment, isTrigger});
 }
 
 void ContactBook::Report() {
     std::ranges::sort(_news, {}, [](const News& news) {
-        return std::tuple(news.moment, news.touch.fraction, KeyOf(news.touch), news.isTrigger);
+        return std::tuple(news.moment, news.contact.fraction, KeyOf(news.contact), news.isTrigger);
     });
     for (const News& news : _news) {
-        if (!IsVoid(news.touch)) Tell(news);
+        if (!IsVoid(news.contact)) Tell(news);
     }
     _news.clear();
 }
@@ -119,11 +119,11 @@ void ContactBook::Tell(const News& news) {
         const SceneObject* object = occupant.mover ? &occupant.mover->body.object() : nullptr;
         return object != &occupant.object ? object : nullptr;
     };
-    const Touch& touch = news.touch;
-    const Collision byA{&touch.b->collider, touch.point, touch.normal};
-    const Collision byB{&touch.a->collider, touch.point, -touch.normal};
+    const Contact& contact = news.contact;
+    const Collision byA{&contact.b->collider, contact.point, contact.normal};
+    const Collision byB{&contact.a->collider, contact.point, -contact.normal};
     const std::array<Letter, 4> letters{
-        {{&touch.a->object, byA}, {bodyOf(*touch.a), byA}, {&touch.b->object, byB}, {bodyOf(*touch.b), byB}}};
+        {{&contact.a->object, byA}, {bodyOf(*contact.a), byA}, {&contact.b->object, byB}, {bodyOf(*contact.b), byB}}};
 
     for (const auto& [to, seen] : letters) {
         const auto found = _listeners.find(to);

@@ -18,7 +18,7 @@ public:
     // Looks again only at the colliders that are restless.
     void UpdateOverlaps(ColliderSet& colliders);
     // Takes all the collisions of this step.
-    void UpdateCollisions(std::vector<Touch>& touches);
+    void UpdateCollisions(std::vector<Contact>& contacts);
     void Report();
 
     // Lets go of the colliders that are gone, before their records are freed.
@@ -32,24 +32,24 @@ private:
         std::array<StreamSource<const Collision&>, 3> collisions;
     };
     struct News {
-        Touch touch;
+        Contact contact;
         Moment moment;
         bool isTrigger;
     };
 
     Listeners& ListenersOf(const SceneObject& object, Moment moment);
     void FindOverlaps(const ColliderSet& colliders, Occupant& occupant);
-    void Compare(std::vector<Touch>& before, std::vector<Touch>& now, bool isTrigger);
-    void Note(const Touch& touch, Moment moment, bool isTrigger);
+    void Compare(std::vector<Contact>& before, std::vector<Contact>& now, bool isTrigger);
+    void Note(const Contact& contact, Moment moment, bool isTrigger);
     void Tell(const News& news);
 
     std::unordered_map<const SceneObject*, Listeners> _listeners;
     bool _anyoneWantsStays = false;
-    std::vector<Touch> _overlaps;
-    std::vector<Touch> _collisions;
+    std::vector<Contact> _overlaps;
+    std::vector<Contact> _collisions;
     std::vector<News> _news;
 
-    std::vector<Touch> _doubtful, _found;
+    std::vector<Contact> _doubtful, _found;
     std::vector<Occupant*> _near, _passing;
 };
 

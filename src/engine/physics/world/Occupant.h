@@ -29,8 +29,8 @@ struct Mover {
 
     // While it is loose:
     std::unique_ptr<SolverBody> solverBody;
-    Pose solved;  // where the solver last left its transform
-    Pose offset;  // of the transform from the solver's body
+    Placement solved;  // where the solver last left its transform
+    Placement offset;  // of the transform from the solver's body
     bool reshaped = false;
 };
 
@@ -66,7 +66,7 @@ struct Occupant {
 };
 
 // Two colliders that touch. The normal points away from the second.
-struct Touch {
+struct Contact {
     Occupant* a = nullptr;
     Occupant* b = nullptr;
     Vec3 point;

@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-Pose WorldPose(const Transform& transform) {
+Placement WorldPose(const Transform& transform) {
     return {transform.position(), transform.rotation()};
 }
 
@@ -55,7 +55,7 @@ void Simulation::Step() {
     _colliders.Sync();
     FindLively();
 
-    _touches.clear();
+    _collisions.clear();
     for (Mover* mover : _lively) {
         if (mover->isLoose()) {
             PrepareLoose(*mover);
@@ -64,8 +64,8 @@ void Simulation::Step() {
         }
     }
     Tumble(seconds);
-    _solver.AddTouches(_touches);
-    _contacts.UpdateCollisions(_touches);
+    _solver.AddCollisions(_collisions);
+    _contacts.UpdateCollisions(_collisions);
     _contacts.UpdateOverlaps(_colliders);
 
     for (Mover* mover : _lively) {
@@ -101,14 +101,14 @@ void Simulation::FindLively() {
 void Simulation::Drive(Mover& mover, float seconds) {
     Rigidbody& body = mover.body;
     if (body.useGravity()) body.AddForce(Physics::Gravity * seconds, ForceMode::VelocityChange);
-    const Vec3 motion = _slide.Move(mover, seconds, _touches);
+    const Vec3 motion = _slide.Move(mover, seconds, _collisions);
     if (motion == Vec3(0)) return;
     body.MovePosition(body.position() + motion);
     _colliders.Sync(mover);
 }
 
 void Simulation::PrepareLoose(Mover& mover) {
-    const Pose pose = WorldPose(mover.body.transform());
+    const Placement pose = WorldPose(mover.body.transform());
     if (!mover.solverBody || mover.reshaped) {
         BuildSolverBody(mover);
     } else if (pose != mover.solved) {
@@ -119,7 +119,7 @@ void Simulation::PrepareLoose(Mover& mover) {
 }
 
 void Simulation::BuildSolverBody(Mover& mover) {
-    const Pose pose = WorldPose(mover.body.transform());
+    const Placement pose = WorldPose(mover.body.transform());
     SolverBody::Recipe recipe{.body = &mover.body};
     std::vector<SolverBody::Part> parts;
     for (Occupant* occupant : mover.colliders) {
@@ -191,7 +191,7 @@ void Simulation::StopAtThinWalls(SolverBody& body) {
 }
 
 void Simulation::FollowSolver(Mover& mover) {
-    const Pose pose = mover.solverBody->pose() * mover.offset;
+    const Placement pose = mover.solverBody->pose() * mover.offset;
     Transform& transform = mover.body.transform();
     mover.body.MovePosition(pose.position);
     transform.setRotation(glm::normalize(pose.rotation));

@@ -45,7 +45,7 @@ private:
     StreamSource<> _onShow;
     bool _anyGone = false;
 
-    std::vector<Touch> _touches;
+    std::vector<Contact> _collisions;
     std::vector<Occupant*> _near;
 };
 

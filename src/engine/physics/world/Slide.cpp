@@ -35,8 +35,8 @@ Vec3 Level(Vec3 motion) {
 
 }  // namespace
 
-Vec3 Slide::Move(const Mover& mover, float seconds, std::vector<Touch>& touches) {
-    _touches = &touches;
+Vec3 Slide::Move(const Mover& mover, float seconds, std::vector<Contact>& contacts) {
+    _collisions = &contacts;
     _moved = Vec3(0);
     _velocity = mover.body.velocity();
     Gather(mover, glm::length(_velocity) * seconds + PushReach);
@@ -127,7 +127,7 @@ bool Slide::StepOver(Vec3 motion) {
 void Slide::Note(const Pair& pair, Vec3 normal) {
     _velocity = Along(_velocity, normal);
     const Vec3 point = pair.obstacle->volume.NearestPoint(pair.own->volume.center + _moved);
-    _touches->push_back({pair.own, pair.obstacle, point, normal});
+    _collisions->push_back({pair.own, pair.obstacle, point, normal});
 }
 
 }  // namespace engine

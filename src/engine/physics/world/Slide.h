@@ -12,7 +12,7 @@ public:
     explicit Slide(const ColliderSet& colliders) : _colliders(colliders) {}
 
     // Returns how far the body gets in the step, takes from its velocity what it ran into, and adds what it touched.
-    Vec3 Move(const Mover& mover, float seconds, std::vector<Touch>& touches);
+    Vec3 Move(const Mover& mover, float seconds, std::vector<Contact>& contacts);
 
 private:
     struct Pair {
@@ -32,7 +32,7 @@ private:
     const ColliderSet& _colliders;
     std::vector<Occupant*> _near;
     std::vector<Pair> _pairs;
-    std::vector<Touch>* _touches = nullptr;
+    std::vector<Contact>* _collisions = nullptr;
     Vec3 _moved;
     Vec3 _velocity;
 };

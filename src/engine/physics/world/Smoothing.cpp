@@ -5,11 +5,11 @@
 namespace engine {
 namespace {
 
-Pose LocalPose(const Transform& transform) {
+Placement LocalPose(const Transform& transform) {
     return {transform.localPosition(), transform.localRotation()};
 }
 
-void SetLocalPose(Transform& transform, const Pose& pose) {
+void SetLocalPose(Transform& transform, const Placement& pose) {
     if (pose.position != transform.localPosition()) transform.setLocalPosition(pose.position);
     if (pose.rotation != transform.localRotation()) transform.setLocalRotation(pose.rotation);
 }
@@ -42,7 +42,7 @@ void Smoothing::Restore(Transform& transform) {
 
 void Smoothing::AdoptTeleport(const Transform& transform) {
     if (transform.parent() != _parent) return Begin(transform);
-    const Pose now = LocalPose(transform);
+    const Placement now = LocalPose(transform);
     if (now.rotation != _written.rotation) _from.rotation = _to.rotation = now.rotation;
     if (now.position == _written.position) return;
     // A contact handler that shifts a body takes the step's movement along, so that the body does not stutter.

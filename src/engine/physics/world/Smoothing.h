@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/physics/world/Pose.h"
+#include "engine/physics/world/Placement.h"
 
 namespace engine {
 
@@ -20,8 +20,8 @@ private:
     void AdoptTeleport(const Transform& transform);
 
     // In the parent's space.
-    Pose _from, _to;
-    Pose _written;
+    Placement _from, _to;
+    Placement _written;
     const Transform* _parent = nullptr;
     bool _showing = false;
 };

@@ -13,7 +13,7 @@ constexpr float Thinnest = 0.01f;
 btVector3 ToBullet(Vec3 v) {
     return {v.x, v.y, v.z};
 }
-btTransform ToBullet(const Pose& pose) {
+btTransform ToBullet(const Placement& pose) {
     const Quat q = pose.rotation;
     return btTransform({q.x, q.y, q.z, q.w}, ToBullet(pose.position));
 }
@@ -105,16 +105,16 @@ void Solver::Wake(const Bounds& bounds, LayerMask layers) {
     }
 }
 
-void Solver::AddTouches(std::vector<Touch>& touches) const {
+void Solver::AddCollisions(std::vector<Contact>& contacts) const {
     for (int i = 0; i < _world->dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold& manifold = *_world->dispatcher.getManifoldByIndexInternal(i);
         const auto& a = *static_cast<const SolverBody*>(manifold.getBody0()->getUserPointer());
         const auto& b = *static_cast<const SolverBody*>(manifold.getBody1()->getUserPointer());
         if (manifold.getNumContacts() == 0) continue;
         const btManifoldPoint& point = manifold.getContactPoint(0);
-        const Touch touch{a.OccupantOf(point.m_index0), b.OccupantOf(point.m_index1),
+        const Contact contact{a.OccupantOf(point.m_index0), b.OccupantOf(point.m_index1),
                           FromBullet(point.getPositionWorldOnB()), FromBullet(point.m_normalWorldOnB)};
-        if (touch.a && touch.b) touches.push_back(touch);
+        if (contact.a && contact.b) contacts.push_back(contact);
     }
 }
 
@@ -154,6 +154,8 @@ SolverBody::SolverBody(Solver& solver, const Recipe& recipe)
         _rigid->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
         _rigid->forceActivationState(ISLAND_SLEEPING);
     }
+    // Limbs start out inside one another, and inside their fellow passengers.
+    if (recipe.isLimb) _touching.bits &= ~LayerMask::Of(_layer).bits;
     solver._world->dynamics.addRigidBody(_rigid.get(), static_cast<int>(LayerMask::Of(_layer).bits),
                                          static_cast<int>(_touching.bits));
     if (_body) solver._loose.push_back(this);
@@ -166,12 +168,12 @@ SolverBody::~SolverBody() {
     _solver.Wake(Reach(0), _touching);
 }
 
-Pose SolverBody::pose() const {
+Placement SolverBody::pose() const {
     const btQuaternion q = _rigid->getOrientation();
     return {FromBullet(_rigid->getCenterOfMassPosition()), Quat(q.w(), q.x(), q.y(), q.z())};
 }
 
-void SolverBody::Teleport(const Pose& pose) {
+void SolverBody::Teleport(const Placement& pose) {
     _rigid->setCenterOfMassTransform(ToBullet(pose));
     _rigid->activate();
     _solver._world->dynamics.updateSingleAabb(_rigid.get());
@@ -198,7 +200,7 @@ Bounds SolverBody::Reach(float seconds) const {
 }
 
 void SolverBody::StopAt(const Impact& impact) {
-    Pose stopped = pose();
+    Placement stopped = pose();
     stopped.position = Math::Lerp(_previousPose.position, stopped.position, impact.fraction);
     Teleport(stopped);
     _body->_velocity -= impact.normal * std::min(glm::dot(_body->_velocity, impact.normal), 0.0f);
@@ -227,8 +229,8 @@ SolverJoint::SolverJoint(SolverBody& parent, SolverBody& child, Vec3 pivot, Vec3
     : _solver(parent._solver) {
     constexpr float Twist = 20;
     // Bullet's cone opens about the X of its frames.
-    const Pose inChild{pivot, child.pose().rotation * Math::FromToRotation(Right, Up)};
-    const Pose inParent{pivot, Math::FromToRotation(inChild.rotation * Right, rest) * inChild.rotation};
+    const Placement inChild{pivot, child.pose().rotation * Math::FromToRotation(Right, Up)};
+    const Placement inParent{pivot, Math::FromToRotation(inChild.rotation * Right, rest) * inChild.rotation};
     auto cone = std::make_unique<btConeTwistConstraint>(*parent._rigid, *child._rigid,
                                                         ToBullet(parent.pose().Inverse() * inParent),
                                                         ToBullet(child.pose().Inverse() * inChild));

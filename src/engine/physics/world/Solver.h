@@ -16,7 +16,7 @@ namespace engine {
 class Body;
 class SolverBody;
 struct Occupant;
-struct Touch;
+struct Contact;
 
 // The Bullet world. It holds only what tumbles and what that has come near, and does nothing while all of it sleeps.
 class Solver {
@@ -30,7 +30,7 @@ public:
     bool Prepare();
     void Step(float seconds);
     void Wake(const Bounds& bounds, LayerMask layers);
-    void AddTouches(std::vector<Touch>& touches) const;
+    void AddCollisions(std::vector<Contact>& contacts) const;
 
 private:
     friend class SolverBody;
@@ -63,9 +63,9 @@ public:
     SolverBody& operator=(const SolverBody&) = delete;
 
     // Of its centre of mass. A body of one part has that part's pose.
-    Pose pose() const;
-    Pose previousPose() const { return _previousPose; }
-    void Teleport(const Pose& pose);
+    Placement pose() const;
+    Placement previousPose() const { return _previousPose; }
+    void Teleport(const Placement& pose);
     void setUseGravity(bool useGravity);
     // How fast an immovable body seems to move to what it touches.
     void setSurfaceVelocity(Vec3 velocity);
@@ -95,7 +95,7 @@ private:
     float _outerRadius = 0;
     bool _useGravity = true;
     bool _moved = false;
-    Pose _previousPose;
+    Placement _previousPose;
     std::vector<Occupant*> _occupants;
     std::vector<std::unique_ptr<btCollisionShape>> _shapes;  // the whole comes last
     std::unique_ptr<btRigidBody> _rigid;

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/physics/world/Pose.h"
+#include "engine/physics/world/Placement.h"
 
 namespace engine {
 
@@ -20,9 +20,9 @@ struct Volume {
     float innerRadius() const { return std::min({extents.x, extents.y, extents.z}) + radius; }
     Bounds bounds() const;
     Volume Moved(Vec3 by) const { return {center + by, rotation, extents, radius}; }
-    Pose pose() const { return {center, rotation}; }
+    Placement pose() const { return {center, rotation}; }
     // The same volume, measured from that frame.
-    Volume Within(const Pose& frame) const {
+    Volume Within(const Placement& frame) const {
         const Quat back = glm::conjugate(frame.rotation);
         return {back * (center - frame.position), back * rotation, extents, radius};
     }
