@@ -1,8 +1,8 @@
 #include "engine/assets/TypeRegistry.h"
 #include "engine/canvas/CanvasTypes.h"
 #include "engine/debug/DebugTypes.h"
-#include "engine/render/RenderTypes.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/scene/LayerTable.h"
 
 namespace engine {

@@ -15,7 +15,8 @@ void Body::setVelocity(Vec3 velocity) {
 }
 
 void Body::setAngularVelocity(Vec3 angularVelocity) {
-    if (!isKinematic() && gyrationRadius() > 0) _angularVelocity = Math::ClampMagnitude(angularVelocity, 0, FastestSpin);
+    if (!isKinematic() && gyrationRadius() > 0)
+        _angularVelocity = Math::ClampMagnitude(angularVelocity, 0, FastestSpin);
 }
 
 Vec3 Body::PointVelocity(Vec3 point) const {

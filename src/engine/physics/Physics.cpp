@@ -13,7 +13,8 @@ std::vector<Occupant*> Candidates(const Bounds& bounds, LayerMask layers, Trigge
     colliders.Sync();
     std::vector<Occupant*> found;
     colliders.Near(bounds, layers, found);
-    if (triggers == Triggers::Ignore) std::erase_if(found, [](const Occupant* occupant) { return occupant->isTrigger; });
+    if (triggers == Triggers::Ignore)
+        std::erase_if(found, [](const Occupant* occupant) { return occupant->isTrigger; });
     return found;
 }
 
@@ -34,7 +35,8 @@ std::optional<CastHit> Exit(Ray ray, float length, const Occupant& target) {
     return hit && hit->distance <= length ? hit : std::nullopt;
 }
 
-std::vector<CastHit> Cast(Ray ray, float radius, float length, LayerMask layers, Triggers triggers, BackFaces backFaces) {
+std::vector<CastHit> Cast(Ray ray, float radius, float length, LayerMask layers, Triggers triggers,
+                          BackFaces backFaces) {
     ray.direction = Math::Normalized(ray.direction);
     length = std::min(length, LongestCast);
     std::vector<CastHit> hits;

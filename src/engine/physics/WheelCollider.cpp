@@ -25,8 +25,8 @@ void WheelCollider::OnPhysicsStep() {
     const Vec3 up = transform().up();
     const float reach = _radius + _suspensionDistance;
     const auto hits = Physics::RaycastAll({hub, -up}, reach, Layers::Touching(object().layer()), Triggers::Ignore);
-    const auto ground = std::ranges::find_if(
-        hits, [body](const CastHit& hit) { return hit.collider->attachedRigidbody() != body; });
+    const auto ground =
+        std::ranges::find_if(hits, [body](const CastHit& hit) { return hit.collider->attachedRigidbody() != body; });
     if (ground == hits.end()) return;
 
     const Vec3 velocity = body->PointVelocity(hub);

@@ -25,9 +25,13 @@ TEST(LooseBody, IgnoresPushesWhileKinematicAndFliesOnceFreed) {
 TEST(LooseBody, WakesWhenItsSupportGoesOrItIsTeleported) {
     const std::function<void(Collider&, Rigidbody&)> changes[] = {
         [](Collider& shelf, Rigidbody&) { shelf.setEnabled(false); },
-        [](Collider& shelf, Rigidbody&) { shelf.transform().setPosition({9, 2, 0}); },
+        [](Collider& shelf, Rigidbody&) {
+            shelf.transform().setPosition({9, 2, 0});
+        },
         [](Collider& shelf, Rigidbody&) { shelf.setTrigger(true); },
-        [](Collider&, Rigidbody& brick) { brick.transform().setPosition({9, 2, 0}); }};
+        [](Collider&, Rigidbody& brick) {
+            brick.transform().setPosition({9, 2, 0});
+        }};
     for (const auto& change : changes) {
         PhysicsFixture t;
         t.Ground();

@@ -33,7 +33,8 @@ struct PhysicsFixture : test::TestEngine {
     // A driven body that stands on its origin. Its one collider, "Hull", is its child.
     Rigidbody& Player(Vec3 position, const std::string& hull = R"("BoxCollider": {})") {
         SceneObject& player = Spawn(R"({"name": "Player", "Rigidbody": {"_freezeRotation": true},
-            "children": [{"name": "Hull", "position": [0, 0.5, 0], )" + hull + "}]}");
+            "children": [{"name": "Hull", "position": [0, 0.5, 0], )" +
+                                    hull + "}]}");
         player.transform().setPosition(position);
         return *player.GetComponent<Rigidbody>();
     }

@@ -18,7 +18,10 @@ TEST(Casts, HitEachShapeWhereItsSurfaceIs) {
         {R"("BoxCollider": {"_center": [0.8, 0, 0]})", 0.5f, 9.1f, {-0.6f, 0, -0.8f}},
         {R"("SphereCollider": {"_radius": 1}, "scale": [1, 3, 1])", 0.1f, 6.9f, -Forward},
         {R"("CapsuleCollider": {"_direction": "Z", "_height": 4})", 0, 8, -Forward},
-        {R"("CapsuleCollider": {"_direction": "X", "_height": 4, "_center": [1, 0.3, 0]})", 0, 9.6f, {0, -0.6f, -0.8f}}};
+        {R"("CapsuleCollider": {"_direction": "X", "_height": 4, "_center": [1, 0.3, 0]})",
+         0,
+         9.6f,
+         {0, -0.6f, -0.8f}}};
     for (const auto& [shape, radius, distance, normal] : cases) {
         SCOPED_TRACE(shape);
         PhysicsFixture t;

@@ -163,11 +163,11 @@ void Simulation::PlaceStandIns(const SolverBody& body, float seconds) {
         if (!other->isObstacle()) continue;
         if (!other->standIn) {
             const SolverBody::Part part{other->volume, other};
-            other->standIn = std::make_unique<SolverBody>(
-                _solver, SolverBody::Recipe{.parts = {&part, 1},
-                                            .layer = other->layer,
-                                            .touching = other->touching,
-                                            .friction = other->collider.friction()});
+            other->standIn =
+                std::make_unique<SolverBody>(_solver, SolverBody::Recipe{.parts = {&part, 1},
+                                                                         .layer = other->layer,
+                                                                         .touching = other->touching,
+                                                                         .friction = other->collider.friction()});
         }
         other->standIn->setSurfaceVelocity(other->motion() / seconds);
     }

@@ -113,7 +113,7 @@ void Solver::AddCollisions(std::vector<Contact>& contacts) const {
         if (manifold.getNumContacts() == 0) continue;
         const btManifoldPoint& point = manifold.getContactPoint(0);
         const Contact contact{a.OccupantOf(point.m_index0), b.OccupantOf(point.m_index1),
-                          FromBullet(point.getPositionWorldOnB()), FromBullet(point.m_normalWorldOnB)};
+                              FromBullet(point.getPositionWorldOnB()), FromBullet(point.m_normalWorldOnB)};
         if (contact.a && contact.b) contacts.push_back(contact);
     }
 }
