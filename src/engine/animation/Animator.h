@@ -8,7 +8,7 @@
 namespace engine {
 
 class Rig;
-struct Motion;
+class Motion;
 
 // Plays clips and holds poses on the Rig of its object, in scaled time. A trigger is the name of a file in one of the
 // skeleton's folders. A clip's event calls the action of that name (see FindAction) on the object's components.

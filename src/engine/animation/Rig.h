@@ -45,6 +45,7 @@ private:
     mutable const Animator* _pending = nullptr;
     mutable std::optional<Posture> _posture;
     std::bitset<HumanBoneCount> _placed;
+    bool _edited = false;
 };
 
 }  // namespace engine

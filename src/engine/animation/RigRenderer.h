@@ -5,6 +5,7 @@
 namespace engine {
 
 class Rig;
+struct MeshData;
 
 // Draws the Rig of its object as smooth tubes and a head, with fewer triangles the smaller it is on screen. All bodies
 // of one material are one draw call. Authored, beside a Renderer's fields: "faceColor", "shadow" (its radius).
@@ -15,6 +16,9 @@ public:
 
     Bounds bounds() const override;
     void Submit(DrawList& list) const override;
+
+    // The triangles that Submit adds, in world space, for a viewer at that place.
+    void Sculpt(MeshData& mesh, Vec3 viewer, float pixelsPerUnit) const;
 
     Rig& rig() const;
 

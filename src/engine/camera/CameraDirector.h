@@ -26,9 +26,9 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
-    VirtualCamera* FindLive() const;
 
     std::vector<Take> _takes;  // each blends in over those before it
+    bool _rolling = false;
 };
 
 }  // namespace engine

@@ -39,6 +39,7 @@ private:
     // The path as a fine polyline in the object's space.
     const std::vector<Step>& steps() const;
     Vec3 ControlPoint(int index) const;
+    Vec3 DirectionAt(int index) const;
 
     std::vector<Vec3> _points;
     bool _closed = false;

@@ -20,13 +20,15 @@ class VirtualCamera final : public Component {
 public:
     void Describe(Fields& f) override;
 
+    // Null when the scene has no enabled one.
+    static VirtualCamera* Live(const Scene& scene);
+
     // Null, or a destroyed target, leaves the camera as it is. Targets must be of the camera's own scene.
     Transform* follow() const { return IsAlive(_follow) ? _follow : nullptr; }
     void setFollow(Transform* target) { _follow = target; }
     Transform* lookAt() const { return IsAlive(_lookAt) ? _lookAt : nullptr; }
     void setLookAt(Transform* target) { _lookAt = target; }
 
-    int priority() const { return _priority; }
     float blend() const { return _blend; }
 
     // Moves on by that time and says what it sees. The director calls it while the camera is live or being left.
@@ -43,6 +45,7 @@ private:
     float _fieldOfView = 60;
     float _blend = 1;
     std::int64_t _filmedInFrame = -2;
+    bool _wasFollowing = false;
 };
 
 }  // namespace engine

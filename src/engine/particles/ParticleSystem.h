@@ -9,6 +9,7 @@
 namespace engine {
 
 class Mesh;
+class Rig;
 class RigRenderer;
 
 // A number drawn afresh for each particle; authored as one number or as [min, max].
@@ -104,7 +105,7 @@ private:
     std::vector<float> _sizeOverLife;
     bool _local = false;
 
-    Ref<Component> _shapeBody;
+    Ref<Rig> _shapeBody;
     std::function<void()> _onStopped;
     RandomGenerator _random{0};
     std::vector<Particle> _particles;

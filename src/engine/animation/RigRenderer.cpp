@@ -1,0 +1,85 @@
+#include "engine/animation/RigRenderer.h"
+
+#include "engine/animation/Rig.h"
+#include "engine/animation/Sculptor.h"
+#include "engine/animation/Skeleton.h"
+#include "engine/core/Error.h"
+#include "engine/render/DrawList.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+namespace {
+
+// Below this radius of the head, in pixels, a face would only flicker.
+constexpr float SmallestFace = 3.5f;
+
+Posture InWorld(const Rig& rig) {
+    Posture posture = rig.posture();
+    const Mat4& toWorld = rig.transform().localToWorld();
+    const float scale = std::abs(rig.transform().worldScale().x);
+    for (Posture::Joint& joint : posture.joints) joint = {toWorld * Vec4(joint.position, 1), joint.radius * scale};
+    posture.headRotation = rig.headRotation();
+    return posture;
+}
+
+void AddChain(Sculptor& sculptor, const Posture& posture, HumanBone first, HumanBone last) {
+    sculptor.AddTube(std::span(&posture[first], &posture[last] + 1), posture.roundness);
+}
+
+// A limb or head normally starts inside the torso. One that has been pulled out of it gets a link.
+void KeepAttached(Sculptor& sculptor, const Posture& posture, HumanBone bone) {
+    const Posture::Joint &joint = posture[bone], &parent = posture[ParentOf(bone)];
+    const float thinner = std::min(joint.radius, parent.radius);
+    if (glm::distance(joint.position, parent.position) < joint.radius + parent.radius - thinner / 2) return;
+    sculptor.AddTube(std::array<Posture::Joint, 2>{{{parent.position, thinner}, {joint.position, thinner}}}, 0);
+}
+
+}  // namespace
+
+void RigRenderer::Describe(Fields& f) {
+    Renderer::Describe(f);
+    f("faceColor", _faceColor)("shadow", _shadow);
+}
+
+void RigRenderer::Verify() {
+    if (!GetComponent<Rig>()) throw ContentError("a RigRenderer needs a Rig on its object");
+}
+
+Rig& RigRenderer::rig() const {
+    if (!_rig) _rig = GetComponent<Rig>();
+    return *_rig;
+}
+
+Bounds RigRenderer::bounds() const {
+    return rig().localBounds().Transformed(transform().localToWorld());
+}
+
+void RigRenderer::Submit(DrawList& list) const {
+    const Vec3 hips = rig().BonePosition(HumanBone::Hips);
+    Sculpt(list.Triangles(material()), list.view().position(), list.view().PixelsPerUnit(hips));
+    if (_shadow > 0) list.AddShadow(hips, _shadow * std::abs(transform().worldScale().x));
+}
+
+void RigRenderer::Sculpt(MeshData& mesh, Vec3 viewer, float pixelsPerUnit) const {
+    using enum HumanBone;
+    const Posture posture = InWorld(rig());
+    Sculptor sculptor(mesh, pixelsPerUnit);
+    sculptor.setColor(color());
+
+    AddChain(sculptor, posture, Hips, Neck);
+    for (const auto& [first, last] : {std::pair{LeftUpperArm, LeftHand}, {LeftUpperLeg, LeftFoot}, {LeftFoot, LeftToes}}) {
+        AddChain(sculptor, posture, first, last);
+        AddChain(sculptor, posture, MirrorOf(first), MirrorOf(last));
+    }
+    for (HumanBone bone : {Head, LeftUpperArm, RightUpperArm, LeftUpperLeg, RightUpperLeg})
+        KeepAttached(sculptor, posture, bone);
+
+    const Posture::Joint& head = posture[Head];
+    sculptor.AddBall(head, posture.headRotation);
+    const bool turnedAway = glm::dot(posture.headRotation * Forward, Math::Normalized(viewer - head.position)) < -0.6f;
+    if (turnedAway || head.radius * pixelsPerUnit < SmallestFace) return;
+    sculptor.setColor(_faceColor);
+    for (const std::vector<Vec2>& outline : rig().skeleton().face()) sculptor.AddPatch(head, posture.headRotation, outline);
+}
+
+}  // namespace engine

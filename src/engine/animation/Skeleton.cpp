@@ -1,0 +1,34 @@
+#include "engine/animation/Skeleton.h"
+
+#include "engine/assets/Content.h"
+#include "engine/core/Error.h"
+
+namespace engine {
+
+void Skeleton::Describe(Fields& f) {
+    f.required("joints", _joints).required("radii", _radii)("roundness", _rest.roundness);
+    f("face", _face)("folders", _folders);
+}
+
+void Skeleton::Verify() {
+    for (HumanBone bone : AllHumanBones) {
+        if (!_joints[bone] || !_radii[bone]) throw ContentError(ToJson(bone).string() + " needs a joint and a radius");
+        _rest[bone] = {PointOf(*_joints[bone]), _radii[bone]->value};
+    }
+}
+
+const Motion* Skeleton::FindMotion(std::string_view name) const {
+    if (const auto known = _motions.find(name); known != _motions.end()) return &known->second;
+
+    for (const std::string& folder : _folders) {
+        const std::string path = folder + "/" + std::string(name);
+        const Asset* file = Content::Find<Asset>(path);
+        if (!file) continue;
+        const auto* clip = dynamic_cast<const AnimationClip*>(file);
+        Motion motion = clip ? Motion(*clip, _rest) : Motion(Content::Load<Pose>(path), _rest);
+        return &_motions.emplace(name, std::move(motion)).first->second;
+    }
+    return nullptr;
+}
+
+}  // namespace engine
