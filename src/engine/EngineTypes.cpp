@@ -1,6 +1,9 @@
+#include "engine/animation/AnimationTypes.h"
 #include "engine/assets/TypeRegistry.h"
+#include "engine/camera/CameraTypes.h"
 #include "engine/canvas/CanvasTypes.h"
 #include "engine/debug/DebugTypes.h"
+#include "engine/particles/ParticleTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/LayerTable.h"
@@ -10,6 +13,9 @@ namespace engine {
 void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<LayerTable>();
     RegisterRenderTypes(types);
+    RegisterAnimationTypes(types);
+    RegisterCameraTypes(types);
+    RegisterParticleTypes(types);
     RegisterCanvasTypes(types);
     RegisterDebugTypes(types);
     RegisterPhysicsTypes(types);

@@ -12,7 +12,8 @@ void AnimationClip::Describe(Fields& f) {
 }
 
 void AnimationClip::Verify() {
-    if (keys.empty() || std::ranges::count(keys, nullptr) > 0) throw ContentError("a clip needs keys, none of them null");
+    if (keys.empty() || std::ranges::count(keys, nullptr) > 0)
+        throw ContentError("a clip needs keys, none of them null");
     if (length <= 0) throw ContentError("a clip needs a length above 0");
     for (const Cue& cue : events) {
         if (cue.time <= 0 || cue.time > length) throw ContentError("an event must lie after the start and in the clip");

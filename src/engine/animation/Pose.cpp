@@ -38,7 +38,8 @@ void FitLength(Posture& posture, float length, bool toSkin) {
 void CurlUp(Posture& posture, float radius, float degrees) {
     FitLength(posture, radius * degrees * Math::DegToRad, false);
     const auto turnAt = [&](Vec3 position) { return Math::AngleAxis(position.y / radius * Math::RadToDeg, Right); };
-    posture.headRotation = turnAt(posture[HumanBone::Head].position) * Math::AngleAxis(90, Right) * posture.headRotation;
+    posture.headRotation =
+        turnAt(posture[HumanBone::Head].position) * Math::AngleAxis(90, Right) * posture.headRotation;
     for (Posture::Joint& joint : posture.joints)
         joint.position = turnAt(joint.position) * Vec3(joint.position.x, radius - joint.position.z, 0);
     posture.roundness = 1;
@@ -53,8 +54,8 @@ void Reach(Posture& posture, HumanBone end, Vec3 target) {
     const Vec3 along = Math::Normalized(target - start);
 
     // Knees lead; elbows trail, and stand out from the body.
-    const Vec3 right = Math::Normalized(posture[HumanBone::RightUpperLeg].position -
-                                        posture[HumanBone::LeftUpperLeg].position);
+    const Vec3 right =
+        Math::Normalized(posture[HumanBone::RightUpperLeg].position - posture[HumanBone::LeftUpperLeg].position);
     const Vec3 outwards = end < HumanBone::RightUpperArm ? -right : right;
     const Vec3 lean = IsFoot(end) ? glm::cross(along, right) + outwards * 0.15f : glm::cross(right, along) + outwards;
     const Vec3 bend = Math::Normalized(lean - along * glm::dot(lean, along));

@@ -1,5 +1,7 @@
 #include "engine/animation/Rig.h"
 
+#include <utility>
+
 #include "engine/animation/Animator.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/scene/SceneObject.h"
@@ -12,7 +14,11 @@ void Rig::Describe(Fields& f) {
 
 const Posture& Rig::posture() const {
     if (_pending) _posture = std::exchange(_pending, nullptr)->Sample();
-    return _posture ? *_posture : _skeleton->rest();
+    return _posture ? *_posture : restPosture();
+}
+
+const Posture& Rig::restPosture() const {
+    return _skeleton->rest();
 }
 
 Bounds Rig::localBounds() const {
@@ -32,7 +38,7 @@ Quat Rig::headRotation() const {
 }
 
 Vec3 Rig::BoneLocalPosition(HumanBone bone) const {
-    const Posture& rest = _skeleton->rest();
+    const Posture& rest = restPosture();
     return rest[bone].position - (bone == HumanBone::Hips ? Vec3() : rest[ParentOf(bone)].position);
 }
 

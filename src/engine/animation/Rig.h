@@ -20,6 +20,7 @@ public:
     const Skeleton& skeleton() const { return *_skeleton; }
     // In the object's own space. It is worked out when asked for, so a body that nobody looks at costs nothing.
     const Posture& posture() const;
+    const Posture& restPosture() const;
     // Contains the posture, without working it out.
     Bounds localBounds() const;
 
@@ -34,6 +35,7 @@ public:
     // along, except those that have been placed themselves: the order of the calls does not matter.
     void SetBonePosition(HumanBone bone, Vec3 position);
     void setHeadRotation(Quat rotation);
+    void setPosture(const Posture& posture) { Edit() = posture; }
 
 private:
     friend class Animator;

@@ -67,7 +67,8 @@ void RigRenderer::Sculpt(MeshData& mesh, Vec3 viewer, float pixelsPerUnit) const
     sculptor.setColor(color());
 
     AddChain(sculptor, posture, Hips, Neck);
-    for (const auto& [first, last] : {std::pair{LeftUpperArm, LeftHand}, {LeftUpperLeg, LeftFoot}, {LeftFoot, LeftToes}}) {
+    for (const auto& [first, last] :
+         {std::pair{LeftUpperArm, LeftHand}, {LeftUpperLeg, LeftFoot}, {LeftFoot, LeftToes}}) {
         AddChain(sculptor, posture, first, last);
         AddChain(sculptor, posture, MirrorOf(first), MirrorOf(last));
     }
@@ -79,7 +80,8 @@ void RigRenderer::Sculpt(MeshData& mesh, Vec3 viewer, float pixelsPerUnit) const
     const bool turnedAway = glm::dot(posture.headRotation * Forward, Math::Normalized(viewer - head.position)) < -0.6f;
     if (turnedAway || head.radius * pixelsPerUnit < SmallestFace) return;
     sculptor.setColor(_faceColor);
-    for (const std::vector<Vec2>& outline : rig().skeleton().face()) sculptor.AddPatch(head, posture.headRotation, outline);
+    for (const std::vector<Vec2>& outline : rig().skeleton().face())
+        sculptor.AddPatch(head, posture.headRotation, outline);
 }
 
 }  // namespace engine

@@ -25,8 +25,7 @@ Vec3 Perpendicular(Vec3 axis) {
 // The direction at `at` of the circle through the three points.
 Vec3 TangentThrough(Vec3 before, Vec3 at, Vec3 after, Vec3 fallback) {
     const Vec3 in = at - before, out = after - at;
-    return DirectionOr(
-        Math::Normalized(in) * glm::length(out) + Math::Normalized(out) * glm::length(in), fallback);
+    return DirectionOr(Math::Normalized(in) * glm::length(out) + Math::Normalized(out) * glm::length(in), fallback);
 }
 
 // The direction at a tube's end, from that at the other end of its segment.
@@ -66,7 +65,7 @@ void Sculptor::AddBall(const Posture::Joint& ball, Quat rotation) {
 
 void Sculptor::AddPatch(const Posture::Joint& ball, Quat rotation, std::span<const Vec2> outline) {
     const auto first = static_cast<std::uint32_t>(_mesh->vertices.size());
-    for (const Vec2 degrees : outline) {
+    for (const Vec2& degrees : outline) {
         const Vec2 sine = glm::sin(degrees * Math::DegToRad), cosine = glm::cos(degrees * Math::DegToRad);
         const Vec3 normal = rotation * Vec3(sine.x * cosine.y, sine.y, cosine.x * cosine.y);
         const std::uint32_t index = AddVertex(ball.position + normal * ball.radius * PatchLift, normal);

@@ -3,7 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/PhaseList.h"
-#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scene.h"
 
 namespace engine {
 namespace {

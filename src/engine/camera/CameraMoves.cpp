@@ -1,5 +1,7 @@
 #include "engine/camera/CameraMoves.h"
 
+#include <utility>
+
 #include "engine/assets/Fields.h"
 #include "engine/core/Screen.h"
 
@@ -29,7 +31,8 @@ void CameraTracking::Describe(Fields& f) {
 
 Vec3 CameraTracking::Track(Vec3 target, const Shot& shot, float seconds, bool snap) {
     const Vec3 moved = target - std::exchange(_lastTarget, target);
-    for (int axis = 0; axis < 3; ++axis) _lag[axis] = snap ? 0 : Trail(_lag[axis], moved[axis], _damping[axis], seconds);
+    for (int axis = 0; axis < 3; ++axis)
+        _lag[axis] = snap ? 0 : Trail(_lag[axis], moved[axis], _damping[axis], seconds);
     return target - _lag + OffsetFromTarget(shot);
 }
 

@@ -1,5 +1,7 @@
 #include "engine/particles/ParticleSystem.h"
 
+#include <utility>
+
 #include "engine/animation/Rig.h"
 #include "engine/animation/RigRenderer.h"
 #include "engine/core/Time.h"
