@@ -1,6 +1,6 @@
 #include "view/Prepare.h"
 
-#include "engine/core/Error.h"
+#include "engine/animation/Animator.h"
 
 namespace rollcall::view {
 
@@ -11,7 +11,8 @@ void DisableGameComponents(engine::SceneObject& subject) {
 }
 
 void PrepareForPicture(engine::SceneObject& subject, const std::string& variant) {
-    if (!variant.empty()) throw engine::ContentError(subject.name() + " has no variant " + variant);
+    if (variant.empty()) return;
+    for (auto* animator : subject.GetComponentsInChildren<engine::Animator>()) animator->SetTrigger(variant);
 }
 
 }  // namespace rollcall::view
