@@ -37,8 +37,8 @@ public:
     Vec2 tiling{1, 1};
     // Lays the texture out by world position, so that pieces of any size tile evenly and join without a seam.
     bool worldMapped = false;
-    // The strength of the highlight and the bright rim, from 0 to 1.
-    float gloss = 0.35f;
+    // The strength of the highlight and the darker rim, from 0 to 1.
+    float gloss = 0.25f;
     // How far it ignores the light, from 0 to 1: at 1 it shows its plain colour.
     float glow = 0;
     // Blends even with a solid colour, for textures and vertex colours that have alpha.

@@ -74,9 +74,11 @@ void main() {
     vec3 n = normalize(normalAndFog.xyz);
     float highlight = smoothstep(0.9, 1.0, dot(n, halfway));
     float rim = 1.0 - abs(dot(n, toCamera));
-    // Level ground is always seen at a slant, and must not be washed out by the rim.
-    rim *= rim * rim * min(1.0, 6.0 - 6.0 * n.y);
-    vec3 color = mix(tint.rgb, vec3(1.0), gloss * (highlight * highlight + rim * 0.5));
+    // The rim deepens the colour, which tells a limb from the body behind it. Level ground is always seen at a slant,
+    // and is spared.
+    rim *= rim * min(1.0, 6.0 - 6.0 * n.y);
+    vec3 color = mix(tint.rgb, tint.rgb * tint.rgb * vec3(0.66, 0.68, 0.76), min(rim * 2.2, 1.2) * gloss);
+    color = mix(color, vec3(1.0), gloss * highlight * highlight);
     float alpha = tint.a;
 #endif
     float fog = clamp(normalAndFog.w, 0.0, 1.0) * fogged;
