@@ -3,6 +3,7 @@
 #include "engine/camera/CameraTypes.h"
 #include "engine/canvas/CanvasTypes.h"
 #include "engine/debug/DebugTypes.h"
+#include "engine/inject/Context.h"
 #include "engine/particles/ParticleTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
@@ -18,6 +19,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterParticleTypes(types);
     RegisterCanvasTypes(types);
     RegisterDebugTypes(types);
+    RegisterInjectTypes(types);
     RegisterPhysicsTypes(types);
 }
 

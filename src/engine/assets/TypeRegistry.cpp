@@ -2,8 +2,8 @@
 
 namespace engine {
 
-void TypeRegistry::Add(const std::type_info& type, Maker make) {
-    const auto [entry, isNew] = _makers.emplace(NameOf(type), make);
+void TypeRegistry::Add(std::string name, Maker make) {
+    const auto [entry, isNew] = _makers.emplace(std::move(name), make);
     if (!isNew && entry->second != make) throw std::logic_error("Two types are called " + entry->first + ".");
 }
 

@@ -19,7 +19,12 @@ public:
     // Each under its class name, without namespaces.
     template <class... Types>
     void Add() {
-        (Add(typeid(Types), []() -> std::unique_ptr<Object> { return std::make_unique<Types>(); }), ...);
+        (AddAs<Types>(NameOf(typeid(Types))), ...);
+    }
+    // For a class whose name is taken.
+    template <class T>
+    void AddAs(std::string name) {
+        Add(std::move(name), []() -> std::unique_ptr<Object> { return std::make_unique<T>(); });
     }
     // For files that are not JSON, by their ending (".svg"). The loader throws a ContentError for a broken one.
     void AddFileType(std::string ending, FileLoader loader);
@@ -32,7 +37,7 @@ public:
 
 private:
     using Maker = std::unique_ptr<Object> (*)();
-    void Add(const std::type_info& type, Maker make);
+    void Add(std::string name, Maker make);
 
     std::map<std::string, Maker, std::less<>> _makers;
     std::map<std::string, FileLoader> _fileTypes;
