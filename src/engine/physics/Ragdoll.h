@@ -20,7 +20,8 @@ public:
     void Verify() override;
 
     // Stops the animator and hands the pose over to physics across the duration, in scaled time. The limbs set off at
-    // the velocity of the body that carries the character, or that it was taken off in this frame. Once only.
+    // the velocity of the body that carries the character, or that it was taken off in this frame. It works once, and
+    // only while the ragdoll is active and enabled.
     void Kill(float duration);
     // The hand-over is complete.
     bool dead() const { return _dead; }
