@@ -25,7 +25,10 @@ Vec3 VelocityAt(const Transform* place) {
 
 struct Ragdoll::Fall {
     Fall(Rig& rig, float mass, Vec3 velocity, float duration)
-        : rig(rig), body(Service<Simulation>().solver(), rig, mass, velocity), last(rig.posture()), duration(duration) {}
+        : rig(rig),
+          body(Service<Simulation>().solver(), rig, mass, velocity),
+          last(rig.posture()),
+          duration(duration) {}
     ~Fall() {
         stepping.Dispose();
         showing.Dispose();
@@ -60,7 +63,8 @@ void Ragdoll::Kill(float duration) {
     if (!isActiveAndEnabled()) return;
 
     const bool justTakenOff = !transform().parent() && _takenOffInFrame == Time::frameCount();
-    _fall = std::make_unique<Fall>(*rig, _mass, VelocityAt(justTakenOff ? _formerParent.get() : &transform()), duration);
+    _fall =
+        std::make_unique<Fall>(*rig, _mass, VelocityAt(justTakenOff ? _formerParent.get() : &transform()), duration);
     if (Animator* animator = rig->GetComponent<Animator>()) animator->setEnabled(false);
     _fall->stepping = Streams::EveryPhysicsStep().UntilDestroyed(this).Subscribe([this] { CountDown(); });
     _fall->showing = Service<Simulation>().onShow(this).Subscribe([this] { Show(); });

@@ -1,8 +1,7 @@
-#include "engine/physics/Ragdoll.h"
-
 #include "PhysicsFixture.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Rig.h"
+#include "engine/physics/Ragdoll.h"
 #include "engine/scene/Layers.h"
 
 namespace engine {
@@ -41,7 +40,8 @@ TEST(Ragdoll, ComesToRestInOnePieceFromAnyPoseAndBlast) {
             Ragdoll& man = Stickman(t, {0, 0.7f, 0}, trigger);
             t.Step(5);
             man.onDeath().Subscribe([&] {
-                for (Body* limb : man.bodies()) limb->AddExplosionForce(blast, {0, 0, -3}, 8, 2, ForceMode::VelocityChange);
+                for (Body* limb : man.bodies())
+                    limb->AddExplosionForce(blast, {0, 0, -3}, 8, 2, ForceMode::VelocityChange);
             });
             man.Kill(0.02f);
             t.Step(10);

@@ -46,7 +46,8 @@ Vec3 DirectionIn(const Posture& posture, const Segment& segment) {
 Vec3 WithinCone(Vec3 direction, Vec3 middle, float degrees) {
     if (direction == Vec3(0)) return middle;
     const float off = std::acos(Math::Clamp(glm::dot(direction, middle), -1.0f, 1.0f)) * Math::RadToDeg;
-    return off <= degrees ? direction : Math::Slerp({}, Math::FromToRotation(middle, direction), degrees / off) * middle;
+    return off <= degrees ? direction
+                          : Math::Slerp({}, Math::FromToRotation(middle, direction), degrees / off) * middle;
 }
 
 Quat TrunkTurn(const Posture& posture, const Posture& rest) {
@@ -79,7 +80,8 @@ Fit FitTo(const Posture& posture, const Posture& rest) {
         const Vec3 straight = segment.middle == Vec3(0) ? DirectionIn(rest, Segments[segment.parent]) : segment.middle;
         fit.middles[i] = parent.rotation * Math::AngleAxis(segment.bend, Right) * Math::Normalized(straight);
         const Vec3 direction = WithinCone(DirectionIn(posture, segment), fit.middles[i], segment.swing * Slack);
-        const Quat turn = Math::FromToRotation(parent.rotation * DirectionIn(rest, segment), direction) * parent.rotation;
+        const Quat turn =
+            Math::FromToRotation(parent.rotation * DirectionIn(rest, segment), direction) * parent.rotation;
         fit.moves[i] = {parent * start - turn * start, turn};
     }
     return fit;
@@ -107,7 +109,8 @@ LimpBody::LimpBody(Solver& solver, const Rig& rig, float mass, Vec3 velocity) : 
     std::array<Vec3, HumanBoneCount> joints;
     float lowest = rig.BonePosition(Bone::Hips).y, lowestBefore = lowest;
     for (const Bone bone : AllHumanBones) {
-        const Vec3 joint = joints[IndexOf(bone)] = place.TransformPoint(fit.moves[SegmentOf(bone)] * rest[bone].position);
+        const Vec3 joint = joints[IndexOf(bone)] =
+            place.TransformPoint(fit.moves[SegmentOf(bone)] * rest[bone].position);
         lowest = std::min(lowest, joint.y - rest[bone].radius * scale);
         lowestBefore = std::min(lowestBefore, rig.BonePosition(bone).y - rig.BoneRadius(bone));
     }
@@ -116,10 +119,12 @@ LimpBody::LimpBody(Solver& solver, const Rig& rig, float mass, Vec3 velocity) : 
     for (size_t i = 0; i < Segments.size(); ++i) {
         const Segment& segment = Segments[i];
         const Vec3 from = joints[IndexOf(segment.from)], to = joints[IndexOf(segment.to)];
-        const Quat rotation = place.rotation() * fit.moves[i].rotation * Math::FromToRotation(Up, DirectionIn(rest, segment));
+        const Quat rotation =
+            place.rotation() * fit.moves[i].rotation * Math::FromToRotation(Up, DirectionIn(rest, segment));
         const float radius = std::max(rest[segment.from].radius, rest[segment.to].radius) * scale;
-        const Volume volume = i == Head ? Volume{to, rotation, {}, radius}
-                                        : Volume{(from + to) / 2.0f, rotation, Up * glm::distance(from, to) / 2.0f, radius};
+        const Volume volume = i == Head
+                                  ? Volume{to, rotation, {}, radius}
+                                  : Volume{(from + to) / 2.0f, rotation, Up * glm::distance(from, to) / 2.0f, radius};
         Limb& limb = _limbs.emplace_back(solver, volume, mass * segment.massShare);
         limb.setVelocity(velocity);
         _bodies.push_back(&limb);

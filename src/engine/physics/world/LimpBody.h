@@ -10,8 +10,8 @@ namespace engine {
 
 class Rig;
 
-// A humanoid in the solver: a trunk, a head and two parts to each arm and leg. It starts as near to the rig's posture as
-// its joints allow, at the lengths the rig has at rest, so that a body curled into a wheel does not burst open.
+// A humanoid in the solver: a trunk, a head and two parts to each arm and leg. It starts as near to the rig's posture
+// as its joints allow, at the lengths the rig has at rest, so that a body curled into a wheel does not burst open.
 class LimpBody {
 public:
     LimpBody(Solver& solver, const Rig& rig, float mass, Vec3 velocity);
