@@ -8,11 +8,13 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/LayerTable.h"
+#include "engine/tween/TweenAnimation.h"
 
 namespace engine {
 
 void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<LayerTable>();
+    RegisterTweenTypes(types);
     RegisterRenderTypes(types);
     RegisterAnimationTypes(types);
     RegisterCameraTypes(types);
