@@ -7,7 +7,7 @@
 namespace rollcall {
 
 void RegisterFrameworkTypes(engine::TypeRegistry& types) {
-    types.Add<EngineEventProvider, GameCoreSettings>();
+    types.Add<EngineEventProvider, GameCoreSettings, StateListenerMB>();
 }
 
 }  // namespace rollcall
