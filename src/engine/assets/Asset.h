@@ -13,6 +13,7 @@ class Asset : public Object {
 public:
     // The file's name without folder or ending.
     const std::string& name() const { return _name; }
+    void setName(std::string name) { _name = std::move(name); }
     // Below the content folder; empty for one made by code.
     const std::string& path() const { return _path; }
 

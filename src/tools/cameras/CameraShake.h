@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/assets/Fields.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/scene/SceneObject.h"
+
+namespace rollcall {
+
+// Jitters a transform for as long as `shakeDuration` lasts, and otherwise holds it where it was when enabled.
+class CameraShake : public engine::Component {
+public:
+    void Describe(engine::Fields& f) override {
+        f("camTransform", camTransform)("shakeDuration", shakeDuration);
+        f("shakeAmount", shakeAmount)("decreaseFactor", decreaseFactor);
+    }
+
+    engine::Transform* camTransform = nullptr;  // its own if left out
+    float shakeDuration = 0;
+    float shakeAmount = 0.7f;
+    float decreaseFactor = 1;
+
+private:
+    void OnCreate() override {
+        if (!camTransform) camTransform = &transform();
+    }
+    void OnEnable() override { originalPos = camTransform->localPosition(); }
+    void OnFrame() override {
+        if (shakeDuration > 0) {
+            camTransform->setLocalPosition(originalPos + engine::Random::InsideUnitSphere() * shakeAmount);
+            shakeDuration -= engine::Time::deltaTime() * decreaseFactor;
+        } else {
+            shakeDuration = 0;
+            camTransform->setLocalPosition(originalPos);
+        }
+    }
+
+    engine::Vec3 originalPos{};
+};
+
+}  // namespace rollcall
