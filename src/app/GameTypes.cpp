@@ -1,11 +1,15 @@
 #include "app/GameTypes.h"
 
 #include "framework/FrameworkTypes.h"
+#include "tools/ToolsTypes.h"
+#include "ui/behaviours/BehaviourTypes.h"
 
 namespace rollcall {
 
 void RegisterGameTypes(engine::TypeRegistry& types) {
+    RegisterToolsTypes(types);
     RegisterFrameworkTypes(types);
+    RegisterBehaviourTypes(types);
 }
 
 }  // namespace rollcall

@@ -1,7 +1,6 @@
-#include "signals/ContactSignals.h"
-
 #include <gtest/gtest.h>
 
+#include "signals/ContactSignals.h"
 #include "support/engine/TestEngine.h"
 
 namespace rollcall::ContactSignals {

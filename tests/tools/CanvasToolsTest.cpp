@@ -72,7 +72,8 @@ TEST_F(CanvasTools, TheScalerLeansOnHeightAsTheScreenWidens) {
 
 TEST_F(CanvasTools, TheSafePanelAvoidsTheNotchAndTheFillerCoversIt) {
     engine::Screen::setSafeArea({{0, 240}, {1080, 1440}});
-    auto& root = OnCanvas(R"({"ScreenSafeAreaCanvasAdapter": {"safePanel": "Safe", "unsafeAreaFillingOutImage": "Notch"},
+    auto& root =
+        OnCanvas(R"({"ScreenSafeAreaCanvasAdapter": {"safePanel": "Safe", "unsafeAreaFillingOutImage": "Notch"},
         "children": [{"name": "Safe", "RectTransform": {}}, {"name": "Notch", "RectTransform": {}}]})");
     const auto rects = root.transform().children();
     EXPECT_EQ(RectTransform::Of(rects[0]->object()).screenRect(), (Rect{{0, 240}, {1080, 1440}}));

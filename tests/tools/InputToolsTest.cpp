@@ -134,7 +134,8 @@ TEST_F(InputTools, AHandheldCameraKeepsItsSmallSwingAtAnUnevenFrameRate) {
 }
 
 TEST_F(InputTools, TwoFingersPanAndPinchWithinTheLimits) {
-    auto& camera = Spawn<engine::Camera>(R"({"Camera": {"orthographic": true, "orthographicSize": 96}, "PanAndZoom": {}})");
+    auto& camera =
+        Spawn<engine::Camera>(R"({"Camera": {"orthographic": true, "orthographicSize": 96}, "PanAndZoom": {}})");
     Pointer(Action::Down, {300, 960}, 0);
     Pointer(Action::Move, {440, 960}, 0);
     Pointer(Action::Down, {640, 960}, 1);

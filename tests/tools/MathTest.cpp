@@ -22,7 +22,8 @@ using testing::ElementsAre;
 
 TEST(Numbers, RepeatStaysInsideItsLengthWhateverItIsGiven) {
     using NumberExtensions::Repeat;
-    const std::array<int, 3> cases[] = {{-1, 3, 2}, {7, 3, 1}, {-3, 3, 0}, {5, 0, 0}, {INT_MAX, 25, 22}, {INT_MIN, 25, 2}};
+    const std::array<int, 3> cases[] = {{-1, 3, 2}, {7, 3, 1},         {-3, 3, 0},
+                                        {5, 0, 0},  {INT_MAX, 25, 22}, {INT_MIN, 25, 2}};
     for (const auto& [t, length, wrapped] : cases) EXPECT_EQ(Repeat(t, length), wrapped) << t;
     EXPECT_EQ(Repeat(7, 3, 2), 0);
     EXPECT_EQ(Repeat(-1, 3, 2), 2);

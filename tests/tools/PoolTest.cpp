@@ -2,9 +2,9 @@
 
 #include "engine/assets/Content.h"
 #include "engine/scene/Scenes.h"
-#include "tools/pools/SimplePool.h"
 #include "tools/ToolsFixture.h"
 #include "tools/pools/ParticleSystemMemoryPoolItem.h"
+#include "tools/pools/SimplePool.h"
 
 namespace rollcall {
 namespace {

@@ -16,13 +16,15 @@ using TextFormatter::DotFormat;
 using TextFormatter::ToIdleFormat;
 
 TEST(TextFormatter, ShortFormCutsAndNeverRoundsUp) {
-    const std::pair<int, const char*> whole[] = {
-        {-5, "0"},        {0, "0"},         {999, "999"},        {1000, "1K"},     {1500, "1.5K"},
-        {1130, "1.13K"},  {100000, "100K"}, {999999, "999.99K"}, {1000000, "1M"},  {12345678, "12.34M"},
-        {1000000000, "1G"}, {2147483647, "2.14G"}};
+    const std::pair<int, const char*> whole[] = {{-5, "0"},          {0, "0"},
+                                                 {999, "999"},       {1000, "1K"},
+                                                 {1500, "1.5K"},     {1130, "1.13K"},
+                                                 {100000, "100K"},   {999999, "999.99K"},
+                                                 {1000000, "1M"},    {12345678, "12.34M"},
+                                                 {1000000000, "1G"}, {2147483647, "2.14G"}};
     for (const auto& [amount, text] : whole) EXPECT_EQ(ToIdleFormat(amount), text);
 
-    const std::pair<double, const char*> real[] = {{0.0005, "0"}, {0.5, "0"},    {999.5, "999"}, {2e12, "2T"},
+    const std::pair<double, const char*> real[] = {{0.0005, "0"}, {0.5, "0"},    {999.5, "999"},   {2e12, "2T"},
                                                    {1e15, "1Aa"}, {3e90, "3Az"}, {1.5e93, "1.5Ba"}};
     for (const auto& [amount, text] : real) EXPECT_EQ(ToIdleFormat(amount), text);
     EXPECT_EQ(ToIdleFormat(1500, 2, 2), "1K");

@@ -7,7 +7,8 @@ namespace {
 
 Tween FadeAny(auto& target, float alpha, float seconds) {
     return Property<float>(
-        target, [&target] { return target.alpha(); }, [&target](float value) { target.setAlpha(value); }, alpha, seconds);
+        target, [&target] { return target.alpha(); }, [&target](float value) { target.setAlpha(value); }, alpha,
+        seconds);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/Engine.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/pointer/EventSystem.h"
-#include "engine/Engine.h"
 
 namespace engine {
 class Camera;

@@ -7,7 +7,8 @@ namespace rollcall {
 using engine::RectTransform;
 using engine::Vec2;
 
-engine::Bounds RectTransformExtensions::TransformBoundsTo(const RectTransform* source, const engine::Transform& target) {
+engine::Bounds RectTransformExtensions::TransformBoundsTo(const RectTransform* source,
+                                                          const engine::Transform& target) {
     if (!source) return {};
     const auto corners = source->worldCorners();
     engine::Bounds bounds{target.InverseTransformPoint(corners.front()), engine::Vec3(0)};

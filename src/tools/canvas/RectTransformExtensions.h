@@ -11,11 +11,21 @@ namespace rollcall {
 namespace RectTransformExtensions {
 
 // The pivot stays where it is.
-inline void SetSize(engine::RectTransform& rect, engine::Vec2 size) { rect.setSize(size); }
-inline void SetSize(engine::RectTransform& rect, float width, float height) { rect.setSize({width, height}); }
-inline void SetSize(engine::RectTransform& rect, float size) { rect.setSize({size, size}); }
-inline void SetWidth(engine::RectTransform& rect, float size) { rect.setSize({size, rect.height()}); }
-inline void SetHeight(engine::RectTransform& rect, float size) { rect.setSize({rect.width(), size}); }
+inline void SetSize(engine::RectTransform& rect, engine::Vec2 size) {
+    rect.setSize(size);
+}
+inline void SetSize(engine::RectTransform& rect, float width, float height) {
+    rect.setSize({width, height});
+}
+inline void SetSize(engine::RectTransform& rect, float size) {
+    rect.setSize({size, size});
+}
+inline void SetWidth(engine::RectTransform& rect, float size) {
+    rect.setSize({size, rect.height()});
+}
+inline void SetHeight(engine::RectTransform& rect, float size) {
+    rect.setSize({rect.width(), size});
+}
 
 // The box around the source's corners, in the target's own space; zero without a source.
 engine::Bounds TransformBoundsTo(const engine::RectTransform* source, const engine::Transform& target);

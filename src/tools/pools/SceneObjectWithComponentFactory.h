@@ -11,7 +11,9 @@ class SceneObjectWithComponentFactory : public engine::Factory {
 public:
     T* Create(std::string name) {
         const engine::Scenes::Within within(container->scene());
-        return engine::SceneObject::Create(std::move(name))->AddComponent<T>([this](T& made) { container->Inject(made); });
+        return engine::SceneObject::Create(std::move(name))->AddComponent<T>([this](T& made) {
+            container->Inject(made);
+        });
     }
 };
 

@@ -18,6 +18,8 @@ void Save(const engine::Camera& camera, engine::Texture& target, const std::file
 
 // Null when there is no such file.
 std::unique_ptr<engine::Texture> LoadTexturePNG(const std::filesystem::path& path);
-inline std::unique_ptr<engine::Sprite> LoadSpritePNG(const std::filesystem::path& path) { return LoadTexturePNG(path); }
+inline std::unique_ptr<engine::Sprite> LoadSpritePNG(const std::filesystem::path& path) {
+    return LoadTexturePNG(path);
+}
 
 }  // namespace rollcall::TextureSpriteUtils
