@@ -11,7 +11,7 @@ constexpr int MaxPiecesPerSegment = 4;
 constexpr float ElbowHandle = 0.14f;
 constexpr float ArcHandle = 0.35f;
 // Keeps a patch clear of the ball that it lies on.
-constexpr float PatchLift = 1.03f;
+constexpr float PatchLift = 1.015f;
 
 Vec3 DirectionOr(Vec3 v, Vec3 fallback) {
     const float length = glm::length(v);
