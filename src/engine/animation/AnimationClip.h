@@ -22,7 +22,7 @@ public:
     bool thenMirrored = false;
     // In seconds.
     float length = 1;
-    // A loop starts at a random moment, so that a crowd does not move as one. Any other clip ends on its last key.
+    // Each animator starts a loop elsewhere, so that a crowd does not move as one. Other clips hold their last key.
     bool loop = false;
     std::vector<Cue> events;
 };

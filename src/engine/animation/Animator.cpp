@@ -1,16 +1,28 @@
 #include "engine/animation/Animator.h"
 
+#include <numbers>
+#include <utility>
+
 #include "engine/animation/Rig.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene/PhaseList.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
+namespace {
 
 using Animators = PhaseList<Animator, Phase::Animation>;
+
+// Spreads the starts of loops evenly. It draws no random numbers, so posing bodies for a picture cannot change a run.
+struct Stagger {
+    float Next() { return std::exchange(phase, std::fmod(phase + std::numbers::phi_v<float>, 1.0f)); }
+
+    float phase = 0;
+};
+
+}  // namespace
 
 void Animator::Describe(Fields& f) {
     f("play", _current)("fade", _fade);
@@ -43,7 +55,7 @@ void Animator::Play(const Motion& motion) {
     if (_hasRun && _fade > 0) _fadingFrom = rig().posture();
     _faded = 0;
     _motion = &motion;
-    _time = motion.loops() ? Random::Value() * motion.length() : 0;
+    _time = motion.loops() ? Service<Stagger>().Next() * motion.length() : 0;
     if (isActiveAndEnabled()) rig().Follow(*this);
 }
 
