@@ -14,6 +14,9 @@ namespace {
 
 using ParticleSystems = PhaseList<ParticleSystem, Phase::Particles>;
 
+// Steps of this angle fill a ring evenly, however many are taken.
+constexpr float GoldenAngle = 137.508f;
+
 float Draw(ParticleRange range, RandomGenerator& random) {
     return random.Range(range.min, range.max);
 }
@@ -141,7 +144,8 @@ Ray ParticleSystem::DrawOrigin() {
         return {within * _extents, Forward};
     }
     if (_shape == Shape::Ring) {
-        const Vec3 outwards = Math::AngleAxis(_random.Range(0.0f, 360.0f), Forward) * Right;
+        _ringAngle = Math::Repeat(_ringAngle + GoldenAngle, 360);
+        const Vec3 outwards = Math::AngleAxis(_ringAngle, Forward) * Right;
         return {outwards * _extents + Forward * _random.Range(-_extents.z, _extents.z), outwards};
     }
     const Vec3 outwards = _random.OnUnitSphere();

@@ -113,6 +113,7 @@ private:
     bool _burstDue = false;
     bool _stopDue = false;
     float _time = 0;
+    float _ringAngle = 0;
     float _owed = 0;  // the fraction of a particle that the rate has left over
 };
 
