@@ -35,7 +35,8 @@ TEST_F(PoseTest, TheStickmanStandsOnTheOriginAndIsOneStairTall) {
 }
 
 TEST_F(PoseTest, TurnsKeepLengthsAndMirrorAcrossAPair) {
-    const Posture posture = Shape(R"("turn": {"Spine": [30, 0, 0], "UpperArm": [10, 20, 90], "LowerArm": [-40, 0, 0]})");
+    const Posture posture =
+        Shape(R"("turn": {"Spine": [30, 0, 0], "UpperArm": [10, 20, 90], "LowerArm": [-40, 0, 0]})");
     for (HumanBone bone : AllHumanBones) {
         EXPECT_NEAR(Length(posture, bone), Length(rest, bone), 1e-4f);
         EXPECT_LT(glm::distance(posture[bone].position, posture.Mirrored()[bone].position), 1e-4f);

@@ -77,7 +77,8 @@ TEST_F(RigRendererTest, ALimbThatIsPulledAwayStaysConnected) {
 
 TEST_F(RigRendererTest, ABodyShrunkToNothingHasNoInvalidVertices) {
     man.transform().setLocalScale({});
-    for (const Vertex& vertex : Sculpt(80).vertices) ASSERT_FALSE(glm::any(glm::isnan(vertex.position + vertex.normal)));
+    for (const Vertex& vertex : Sculpt(80).vertices)
+        ASSERT_FALSE(glm::any(glm::isnan(vertex.position + vertex.normal)));
 }
 
 }  // namespace

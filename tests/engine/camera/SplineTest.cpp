@@ -29,7 +29,8 @@ TEST(Spline, AClosedOneComesRoundAndProjectsBackOntoItself) {
                       .GetComponent<Spline>();
     EXPECT_NEAR(loop.length(), 2 * Math::Pi, 0.2f);
     EXPECT_LT(glm::distance(loop.Evaluate(0).position, loop.Evaluate(1).position), 1e-4f);
-    for (double percent : {0.1, 0.5, 0.93}) EXPECT_NEAR(loop.Project(loop.Evaluate(percent).position).percent, percent, 1e-3);
+    for (double percent : {0.1, 0.5, 0.93})
+        EXPECT_NEAR(loop.Project(loop.Evaluate(percent).position).percent, percent, 1e-3);
 }
 
 }  // namespace

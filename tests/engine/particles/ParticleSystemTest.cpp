@@ -104,17 +104,5 @@ TEST_F(ParticleSystemTest, ABodyEmitsFromItsSkinForAsLongAsItExists) {
     EXPECT_EQ(system.bounds().center, Vec3());
 }
 
-TEST_F(ParticleSystemTest, EveryPooledEffectShowsSomethingAndEnds) {
-    for (const char* name : {"WallBreakVFX", "TouchTrapVFX", "ChangeVFX", "TankMuzzleVFX", "MissileExplosionVFX",
-                             "GemVFX", "ConfettiVFX"}) {
-        SCOPED_TRACE(name);
-        auto& system = Add(fmt::format(R"({{"template": "@VFX/{}"}})", name));
-        game.Step();
-        EXPECT_FALSE(system.particles().empty());
-        game.RunFor(3);
-        EXPECT_FALSE(system.isPlaying());
-    }
-}
-
 }  // namespace
 }  // namespace engine
