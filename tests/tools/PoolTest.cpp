@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "tools/ToolsFixture.h"
 #include "tools/pools/ParticleSystemMemoryPoolItem.h"
+#include "tools/pools/SceneObjectWithComponentFactory.h"
 #include "tools/pools/SimplePool.h"
 
 namespace rollcall {
@@ -57,6 +58,21 @@ TEST_F(Pools, AnItemReturnedTwiceIsKeptOnce) {
     for (const int item : {7, 8, 7}) pool.Despawn(item);
     EXPECT_THAT(world.log.TakeErrors(), testing::ElementsAre("Already in pool!"));
     EXPECT_THAT((std::array{pool.Spawn(), pool.Spawn(), pool.Spawn()}), testing::ElementsAre(7, 8, 1));
+}
+
+TEST_F(Pools, TheFactoryInjectsAComponentBeforeItWakes) {
+    struct Needy : engine::Component {
+        void Inject(engine::Injector& in) override { in(container); }
+        void OnCreate() override { wokeInjected = container != nullptr; }
+        engine::Container* container = nullptr;
+        bool wokeInjected = false;
+    };
+    engine::Container container(engine::Scenes::app(), nullptr);
+    container.Bind<SceneObjectWithComponentFactory<Needy>>();
+    const Needy* made = container.Resolve<SceneObjectWithComponentFactory<Needy>>().Create("Helper");
+    EXPECT_TRUE(made->wokeInjected);
+    EXPECT_EQ(made->name(), "Helper");
+    EXPECT_EQ(&made->scene(), &engine::Scenes::app());
 }
 
 }  // namespace

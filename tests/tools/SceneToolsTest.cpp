@@ -1,3 +1,6 @@
+#include "engine/input/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
 #include "tools/ToolsFixture.h"
 #include "tools/scene/MeshExtensions.h"
@@ -113,11 +116,21 @@ TEST_F(SceneTools, PaintingAClonedMeshSparesTheOriginal) {
     EXPECT_EQ(original.data().vertices[2].color.r, 255);
 }
 
-TEST_F(SceneTools, PicturesLoadFromAnyFile) {
+TEST(Pictures, WhatACameraSeesIsSavedAndLoadsAgain) {
+    const engine::Window window({.offscreen = true});
+    test::TestEngine world;
+    world.engine.Add<engine::Graphics>();
+    world.Spawn(R"({"position": [0, 0, 2], "MeshRenderer": {"mesh": "@Meshes/Cube", "color": "#ff0000"}})");
     const auto file = world.dataDir.path() / "picture.png";
     EXPECT_EQ(TextureSpriteUtils::LoadSpritePNG(file), nullptr);
-    engine::Bitmap({3, 2}, {9, 8, 7, 255}).SavePng(file);
-    EXPECT_EQ(TextureSpriteUtils::LoadSpritePNG(file)->bitmap().At(2, 1), (engine::Color32{9, 8, 7, 255}));
+
+    engine::Texture target(engine::Bitmap({32, 16}));
+    TextureSpriteUtils::Save(*world.Spawn(R"({"Camera": {}})").GetComponent<engine::Camera>(), target, file);
+    const auto loaded = TextureSpriteUtils::LoadSpritePNG(file);
+    ASSERT_EQ(loaded->size(), target.size());
+    const engine::Color32 middle = loaded->bitmap().At(16, 8);
+    EXPECT_GT(middle.r, 2 * middle.g);
+    EXPECT_EQ(middle, target.bitmap().At(16, 8));
 }
 
 }  // namespace
