@@ -77,7 +77,8 @@ void JsonStore::Recover(std::string_view why) {
     std::error_code error;
     // Copied, not moved: a crash from here on must not look like a first start.
     fs::copy_file(_file, aside, error);
-    if (error) throw FatalError(fmt::format("{} is damaged and cannot be set aside: {}", _file.string(), error.message()));
+    if (error)
+        throw FatalError(fmt::format("{} is damaged and cannot be set aside: {}", _file.string(), error.message()));
 
     std::optional<Json> copy = ReadCopy(Sibling(Previous));
     for (int number = CountNumbered(Backup); !copy && number > 0; --number) copy = ReadCopy(Numbered(Backup, number));
@@ -122,7 +123,8 @@ void JsonStore::Write(const fs::path& file, const Json& entries) const {
     step(WriteStep::Write, [&] { return WriteAll(out.get(), entries.Dump(2) + "\n"); });
     step(WriteStep::Sync, [&] { return ::fsync(out.get()) == 0; });
     step(WriteStep::Rename, [&] { return ::rename(temporary.c_str(), file.c_str()) == 0; });
-    step(WriteStep::SyncFolder, [&] { return folder.Open(file.parent_path(), O_RDONLY) && ::fsync(folder.get()) == 0; });
+    step(WriteStep::SyncFolder,
+         [&] { return folder.Open(file.parent_path(), O_RDONLY) && ::fsync(folder.get()) == 0; });
 }
 
 fs::path JsonStore::Sibling(std::string_view suffix) const {

@@ -9,8 +9,8 @@ namespace engine {
 
 // A file that holds one JSON object, key by key. Every change is on disk, whole, before it returns.
 //
-// A file that cannot be parsed is never overwritten: it becomes NAME.damaged-N, the error is logged, and the newest good
-// copy takes over: NAME.previous (as it was before its last change), else the last NAME.backup-N, else nothing.
+// A file that cannot be parsed is never overwritten: it becomes NAME.damaged-N, the error is logged, and the newest
+// good copy takes over: NAME.previous (as it was before its last change), else the last NAME.backup-N, else nothing.
 class JsonStore {
 public:
     enum class WriteStep { Open, Write, Sync, Rename, SyncFolder };

@@ -20,7 +20,8 @@ std::unique_ptr<Descriptor> Lock(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder, error);
     auto lock = std::make_unique<Descriptor>();
     if (error || !lock->Open(folder, O_RDONLY | O_DIRECTORY)) {
-        throw FatalError(fmt::format("Cannot use the data folder {}: {}.", folder.string(), error ? error.message() : std::strerror(errno)));
+        throw FatalError(fmt::format("Cannot use the data folder {}: {}.", folder.string(),
+                                     error ? error.message() : std::strerror(errno)));
     }
     if (::flock(lock->get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         throw FatalError(fmt::format("The game is already running on the data folder {}.", folder.string()));

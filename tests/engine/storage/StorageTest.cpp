@@ -1,10 +1,9 @@
-#include "engine/storage/Storage.h"
-
 #include <fstream>
 
 #include <gmock/gmock.h>
 
 #include "engine/core/Error.h"
+#include "engine/storage/Storage.h"
 #include "support/engine/TestEngine.h"
 
 namespace engine {
@@ -31,7 +30,8 @@ protected:
 };
 
 TEST_F(StorageTest, AFailureAtAnyStepOfAWriteIsFatalAndLeavesAWholeFile) {
-    for (const WriteStep failing : {WriteStep::Open, WriteStep::Write, WriteStep::Sync, WriteStep::Rename, WriteStep::SyncFolder}) {
+    for (const WriteStep failing :
+         {WriteStep::Open, WriteStep::Write, WriteStep::Sync, WriteStep::Rename, WriteStep::SyncFolder}) {
         Overwrite(file, R"({"Level": 1, "FromALaterVersion": [true]})");
         JsonStore store(file);
         store.sabotage = [&](WriteStep step) { return step == failing ? ENOSPC : 0; };
@@ -45,7 +45,8 @@ TEST_F(StorageTest, AFailureAtAnyStepOfAWriteIsFatalAndLeavesAWholeFile) {
 
 TEST_F(StorageTest, ADamagedFileIsKeptAndTheNewestGoodCopyTakesOver) {
     int damaged = 0;
-    for (const std::string& text : {std::string(R"({"Level": 3, "So)"), std::string(), std::string("[1]"), std::string(9999, '[')}) {
+    for (const std::string& text :
+         {std::string(R"({"Level": 3, "So)"), std::string(), std::string("[1]"), std::string(9999, '[')}) {
         JsonStore(file).Set("Level", 7);
         JsonStore(file).Set("Sounds", false);
         Overwrite(file, text);
