@@ -1,0 +1,98 @@
+#include <fstream>
+
+#include <gmock/gmock.h>
+
+#include "engine/core/Error.h"
+#include "engine/storage/Storage.h"
+#include "framework/save/BonusLevelsSaveData.h"
+#include "framework/save/ConfigPropertiesSaveData.h"
+#include "framework/save/SaveProperties.h"
+#include "support/engine/TestEngine.h"
+
+namespace rollcall {
+namespace {
+
+using engine::Json;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Saves : public testing::Test {
+protected:
+    void StartWith(const std::string& text) const { std::ofstream(world.dataDir.path() / "save.json") << text; }
+
+    Json OnDisk(const std::string& file = "save.json") const {
+        std::ifstream stream(world.dataDir.path() / file);
+        return Json::Parse(std::string(std::istreambuf_iterator(stream), {}));
+    }
+
+    test::TestEngine world;
+};
+
+TEST_F(Saves, AFreshInstallReadsTheDefaultsAndWritesNothing) {
+    EXPECT_EQ(LevelPrevPlayedIndexSaveProperty().value(), -1);
+    EXPECT_TRUE(MusicEnabledSaveProperty().value());
+    EXPECT_EQ(GameComplexityTunerBiasSaveProperty().value(), 1);
+    EXPECT_EQ(LastRunAppVersionSaveProperty().value(), world.engine.options().version);
+    EXPECT_FALSE(std::filesystem::exists(world.dataDir.path() / "save.json"));
+}
+
+TEST_F(Saves, EveryWriteIsOnDiskBeforeItIsAnnounced) {
+    LevelNumSaveProperty level;
+    std::vector<std::int64_t> stored;
+    level.onChange.On([&] { stored.push_back(OnDisk()["Level"].integer()); });
+    level.setValue(4);
+    level.setValue(4);
+    EXPECT_EQ(level.value(), 4);
+
+    engine::Service<engine::Storage>().save.sabotage = [](auto) { return ENOSPC; };
+    EXPECT_THROW(level.setValue(5), engine::FatalError);
+    EXPECT_THAT(stored, ElementsAre(4, 4));
+}
+
+TEST_F(Saves, ALoadedRecordSavesItselfOnRealChanges) {
+    StartWith(R"({"BonusLevels": {"_passedIndexes": [3]}, "ConfigProperties": {"_configs": {"A": 1, "B": true}}})");
+    BonusLevelsSaveData bonus;
+    int changes = 0;
+    bonus.onChange.On([&] { ++changes; });
+    bonus.value().SetPassed(3);
+    EXPECT_EQ(changes, 0);
+    bonus.value().SetPrompted(3);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(OnDisk()["BonusLevels"], Json::Parse(R"({"_promptedIndexes": [3], "_passedIndexes": [3]})"));
+
+    ConfigPropertiesSaveData().value().SetValue("A", "text");
+    EXPECT_EQ(OnDisk()["ConfigProperties"]["_configs"], Json::Parse(R"({"A": "text", "B": true})"));
+    Json value;
+    EXPECT_TRUE(ConfigPropertiesSaveData().value().TryGetValue("B", value) && value.boolean());
+    EXPECT_FALSE(ConfigPropertiesSaveData().value().TryGetValue("C", value));
+}
+
+TEST_F(Saves, AnUnreadableRecordStartsEmptyAndIsKeptAside) {
+    const std::string damaged = R"({"BonusLevels": {"_promptedIndexes": [1], "_passedIndexes": "all"}})";
+    StartWith(damaged);
+    BonusLevelsSaveData bonus;
+    EXPECT_FALSE(bonus.value().IsPrompted(1));
+    bonus.value().SetPassed(2);
+    EXPECT_THAT(world.log.TakeErrors(), ElementsAre(HasSubstr("BonusLevels")));
+    EXPECT_TRUE(BonusLevelsSaveData().value().IsPassed(2));
+    EXPECT_EQ(OnDisk("save.json.damaged-1"), Json::Parse(damaged));
+}
+
+TEST_F(Saves, AnUnreadableValueIsZeroAndIsNotReadAgain) {
+    StartWith(R"({"Music": "yes"})");
+    MusicEnabledSaveProperty music;
+    EXPECT_FALSE(music.value());
+    EXPECT_FALSE(music.value());
+    EXPECT_THAT(world.log.TakeErrors(), ElementsAre(HasSubstr("Music")));
+}
+
+TEST_F(Saves, AnUnreadableValueIsKeptAsideEvenIfItIsWrittenUnread) {
+    StartWith(R"({"Level": "twelve"})");
+    LevelNumSaveProperty().setValue(1);
+    EXPECT_THAT(world.log.TakeErrors(), ElementsAre(HasSubstr("Level")));
+    EXPECT_EQ(OnDisk("save.json.damaged-1")["Level"].string(), "twelve");
+    EXPECT_EQ(OnDisk()["Level"].integer(), 1);
+}
+
+}  // namespace
+}  // namespace rollcall
