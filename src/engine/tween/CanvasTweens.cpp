@@ -1,6 +1,7 @@
 #include "engine/tween/CanvasTweens.h"
 
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/Image.h"
 
 namespace engine::Tweens {
 namespace {
@@ -21,10 +22,25 @@ Tween Fade(Graphic& target, float alpha, float seconds) {
     return FadeAny(target, alpha, seconds);
 }
 
+Tween Tint(Graphic& target, Color to, float seconds) {
+    return Property<Color>(
+        target, [&target] { return target.color(); }, [&target](Color color) { target.setColor(color); }, to, seconds);
+}
+
+Tween Fill(Image& target, float amount, float seconds) {
+    return Property<float>(
+        target, [&target] { return target.fillAmount(); }, [&target](float value) { target.setFillAmount(value); }, amount, seconds);
+}
+
 Tween MoveAnchored(RectTransform& target, Vec2 to, float seconds) {
     return Property<Vec2>(
         target, [&target] { return target.anchoredPosition(); },
         [&target](Vec2 position) { target.setAnchoredPosition(position); }, to, seconds);
+}
+
+Tween Resize(RectTransform& target, Vec2 to, float seconds) {
+    return Property<Vec2>(
+        target, [&target] { return target.size(); }, [&target](Vec2 size) { target.setSize(size); }, to, seconds);
 }
 
 }  // namespace engine::Tweens

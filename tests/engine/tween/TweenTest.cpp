@@ -1,4 +1,6 @@
+#include "engine/canvas/Image.h"
 #include "engine/core/Time.h"
+#include "engine/tween/CanvasTweens.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/tween/Tweens.h"
@@ -98,7 +100,8 @@ TEST_F(Tweening, OnlyUnscaledWorkGoesOnWhileTimeStandsStill) {
 }
 
 TEST_F(Tweening, SequenceKeepsItsOrderAtAnyFrameRate) {
-    for (float frame : {0.02f, 0.33f, 5.0f}) {
+    for (float framesInOne : {1.0f, 16.5f, 250.0f}) {
+        Time::setTimeScale(framesInOne);
         notes.clear();
         box.setLocalPosition({});
         const Sequence inner = Sequence::Create().AppendInterval(0.1f).Append(SlideTo(1, 0.1f).Relative());
@@ -109,7 +112,7 @@ TEST_F(Tweening, SequenceKeepsItsOrderAtAnyFrameRate) {
                                    .Append(inner.OnStart(Note("inner")))
                                    .OnComplete(Note("done"));
         EXPECT_FLOAT_EQ(outer.duration(), 0.7f);
-        while (outer.active()) Step(1, frame);
+        while (outer.active()) Step();
         EXPECT_THAT(notes, ElementsAre("first", "slid", "scaled", "inner", "done"));
         EXPECT_EQ(x(), 4);
     }
@@ -170,13 +173,26 @@ TEST_F(Tweening, OnlyTheAppsWorkOutlivesTheScene) {
 TEST_F(Tweening, AuthoredAnimationPlaysAtStartOrWhenAsked) {
     auto& spinner = Spawn(R"({"TweenAnimation":
         {"kind": "Rotate", "to": [0, 360, 0], "relative": true, "ease": "Linear", "loops": -1}})");
-    auto& pulse = Spawn(R"({"TweenAnimation": {"kind": "Scale", "to": 2, "playAtStart": false}})");
+    auto& pulse = Spawn(R"({"TweenAnimation": {"kind": "Scale", "to": [2, 2, 2], "playAtStart": false}})");
     Step(60);
     EXPECT_THAT(spinner.transform().localEulerAngles(), Near({0, 72, 0}, 0.1f));
     EXPECT_EQ(pulse.transform().localScale(), Vec3(1));
     pulse.GetComponent<TweenAnimation>()->Play();
     Step(50);
     EXPECT_EQ(pulse.transform().localScale(), Vec3(2));
+}
+
+TEST_F(Tweening, CanvasShortcutsStartFromWhatIsShown) {
+    auto& icon = Spawn(R"({"RectTransform": {"size": [80, 80]}, "Image": {}})");
+    auto& image = *icon.GetComponent<Image>();
+    auto& rect = *icon.GetComponent<RectTransform>();
+    Tweens::Tint(image, Color::Black(), 1);
+    Tweens::Fill(image, 0, 1);
+    Tweens::Resize(rect, {40, 0}, 1);
+    Step(8, 1 / 16.0f);
+    EXPECT_EQ(image.color(), (Color{0.25f, 0.25f, 0.25f, 1}));
+    EXPECT_EQ(image.fillAmount(), 0.25f);
+    EXPECT_EQ(rect.size(), Vec2(50, 20));
 }
 
 TEST(TweenHandle, IsHarmlessAfterItsEngine) {
