@@ -29,7 +29,8 @@ Tween Tint(Graphic& target, Color to, float seconds) {
 
 Tween Fill(Image& target, float amount, float seconds) {
     return Property<float>(
-        target, [&target] { return target.fillAmount(); }, [&target](float value) { target.setFillAmount(value); }, amount, seconds);
+        target, [&target] { return target.fillAmount(); }, [&target](float value) { target.setFillAmount(value); },
+        amount, seconds);
 }
 
 Tween MoveAnchored(RectTransform& target, Vec2 to, float seconds) {

@@ -39,11 +39,12 @@ Sequence Sequence::Join(const Tween& tween) const {
 }
 
 Sequence Sequence::AppendInterval(float seconds) const {
-    Add(Lock(), Pause(seconds), &SequenceTimeline::Append);
+    if (const auto sequence = Lock()) Add(sequence, Pause(seconds), &SequenceTimeline::Append);
     return *this;
 }
 
 Sequence Sequence::AppendCallback(Callback callback) const {
+    if (!Lock()) return *this;
     const auto step = Pause(0);
     return Append(Tween(step).OnComplete(std::move(callback)));
 }

@@ -9,7 +9,7 @@ class TypeRegistry;
 
 // An authored tween of a transform's local place, such as a pulse, a bob or an endless spin:
 //
-//     "TweenAnimation": { "kind": "Scale", "to": 1.1, "duration": 0.5, "loops": -1, "backAndForth": true }
+//     "TweenAnimation": { "kind": "Move", "to": [0, 1, 0], "duration": 0.5, "loops": -1, "backAndForth": true }
 //
 // Further fields: target (its own transform), ease, delay, relative, from (play from "to" to the present value),
 // ignoreTimeScale, playAtStart (true), vibrations (of a punch). An authored event may call "Play" and "Stop".

@@ -7,7 +7,7 @@ namespace engine {
 class Transform;
 
 // Makes and kills tweens. A start value that is not given is read when the tween starts, after its delay.
-// CanvasTweens.h and RenderTweens.h add the shortcuts for colours, rectangles and materials.
+// CanvasTweens.h adds the shortcuts for colours and rectangles.
 namespace Tweens {
 
 // These have no target: link them to whatever the callback touches.

@@ -94,9 +94,9 @@ TEST_F(Scheduling, RoutineEndsWhenItStopsItselfThrowsOrLosesItsOwner) {
     SceneObject* owner = SceneObject::Create("Owner");
     RoutineHandle self;
     self = StartRoutine({}, EachFrame([&] {
-        self.Stop();
-        heard.push_back(1);
-    }));
+                            self.Stop();
+                            heard.push_back(1);
+                        }));
     StartRoutine({}, EachFrame([] { throw std::runtime_error("oops"); }));
     StartRoutine(owner, EachFrame([this] { heard.push_back(2); }));
     Destroy(owner);

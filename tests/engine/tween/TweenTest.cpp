@@ -1,7 +1,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/core/Time.h"
-#include "engine/tween/CanvasTweens.h"
 #include "engine/scene/Scenes.h"
+#include "engine/tween/CanvasTweens.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/tween/Tweens.h"
 #include "support/engine/Near.h"
@@ -26,9 +26,15 @@ struct Tweening : testing::Test, test::TestEngine {
 };
 
 TEST(Eases, HaveTheirShapeAndNoJumps) {
-    for (auto [ease, half] : {std::pair{Ease::Linear, 0.5f}, {Ease::InQuad, 0.25f}, {Ease::OutQuad, 0.75f},
-                              {Ease::InOutQuad, 0.5f}, {Ease::InOutSine, 0.5f}, {Ease::OutQuint, 0.96875f},
-                              {Ease::InBack, -0.0877f}, {Ease::OutBack, 1.0877f}, {Ease::OutBounce, 0.7656f}}) {
+    for (auto [ease, half] : {std::pair{Ease::Linear, 0.5f},
+                              {Ease::InQuad, 0.25f},
+                              {Ease::OutQuad, 0.75f},
+                              {Ease::InOutQuad, 0.5f},
+                              {Ease::InOutSine, 0.5f},
+                              {Ease::OutQuint, 0.96875f},
+                              {Ease::InBack, -0.0877f},
+                              {Ease::OutBack, 1.0877f},
+                              {Ease::OutBounce, 0.7656f}}) {
         EXPECT_NEAR(Evaluate(ease, 0.5f), half, 1e-4f);
         for (float t = 0; t < 1; t += 0.001f) ASSERT_NEAR(Evaluate(ease, t), Evaluate(ease, t + 0.001f), 0.006f) << t;
     }
