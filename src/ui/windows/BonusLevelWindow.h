@@ -1,0 +1,46 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/assets/AssetRef.h"
+#include "framework/windows/UIDialogWindow.h"
+
+namespace rollcall {
+
+class BonusLevelsController;
+class QJGameConfigs;
+class RVOfferPanel;
+
+// Asks whether to play the bonus level.
+class BonusLevelWindow : public UIDialogWindow {
+public:
+    std::string id() const override;
+    void Init() override;
+
+    TheSignal<> onRvClick;
+    TheSignal<> onPlayClick;
+    TheSignal<> onCancelClick;
+};
+
+// Asks with an offer panel, under the picture from `_splashSprites` that belongs to the bonus level.
+class BasicBonusLevelWindow : public BonusLevelWindow {
+public:
+    void Describe(engine::Fields& f) override;
+    void Inject(engine::Injector& in) override;
+    void Init() override;
+
+    BonusLevelsController* bonusLevelsController = nullptr;
+    QJGameConfigs* gameConfigs = nullptr;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void ShowContent(engine::Sequence sequence) override;
+    void LoadSplash();
+
+    RVOfferPanel* _rvOfferPanel = nullptr;
+    engine::Image* _imgSplash = nullptr;
+    std::vector<engine::AssetRef> _splashSprites;
+};
+
+}  // namespace rollcall

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/canvas/Image.h"
+#include "framework/windows/GlassUIWindow.h"
+#include "ui/offers/RVOfferPanel.h"
+
+namespace rollcall {
+
+// The offer of a second chance, with the clock that ReviveController runs.
+class ReviveWindow : public GlassUIWindow {
+public:
+    void Describe(engine::Fields& f) override;
+    std::string id() const override;
+    void Init() override;
+
+    RVOfferPanel* rvOfferPanel() const { return _rvOfferPanel; }
+    void SetTimer(float sec);
+    // The share of the time that is left.
+    void SetCountdown(float value) { _imgCountdown->setFillAmount(value); }
+
+private:
+    void ShowContent(engine::Sequence) override { _rvOfferPanel->AppearOfferAnimation(); }
+
+    engine::Text* _txtTimer = nullptr;
+    engine::Image* _imgCountdown = nullptr;
+    RVOfferPanel* _rvOfferPanel = nullptr;
+};
+
+}  // namespace rollcall
