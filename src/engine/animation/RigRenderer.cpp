@@ -12,14 +12,14 @@ namespace {
 
 // Below this radius of the head, in pixels, a face would only flicker.
 constexpr float SmallestFace = 3.5f;
+constexpr float SmallestScale = 1e-3f;
 
-Posture InWorld(const Rig& rig) {
-    Posture posture = rig.posture();
-    const Mat4& toWorld = rig.transform().localToWorld();
-    const float scale = std::abs(rig.transform().worldScale().x);
-    for (Posture::Joint& joint : posture.joints) joint = {toWorld * Vec4(joint.position, 1), joint.radius * scale};
-    posture.headRotation = rig.headRotation();
-    return posture;
+void MoveVertices(std::span<Vertex> vertices, const Mat4& matrix) {
+    const glm::mat3 forNormals = glm::transpose(glm::inverse(glm::mat3(matrix)));
+    for (Vertex& vertex : vertices) {
+        vertex.position = matrix * Vec4(vertex.position, 1);
+        vertex.normal = Math::Normalized(forNormals * vertex.normal);
+    }
 }
 
 void AddChain(Sculptor& sculptor, const Posture& posture, HumanBone first, HumanBone last) {
@@ -62,26 +62,35 @@ void RigRenderer::Submit(DrawList& list) const {
 
 void RigRenderer::Sculpt(MeshData& mesh, Vec3 viewer, float pixelsPerUnit) const {
     using enum HumanBone;
-    const Posture posture = InWorld(rig());
-    Sculptor sculptor(mesh, pixelsPerUnit);
-    sculptor.setColor(color());
+    const Posture& posture = rig().posture();
+    const Mat4& toWorld = transform().localToWorld();
+    const float scale = std::cbrt(std::abs(glm::determinant(glm::mat3(toWorld))));
+    if (scale < SmallestScale) return;
 
-    AddChain(sculptor, posture, Hips, Neck);
+    // Limbs are made in the body's own space, so that an uneven scale flattens them. The head stays a ball.
+    const size_t firstVertex = mesh.vertices.size();
+    Sculptor limbs(mesh, pixelsPerUnit * scale);
+    limbs.setColor(color());
+    AddChain(limbs, posture, Hips, Neck);
     for (const auto& [first, last] :
          {std::pair{LeftUpperArm, LeftHand}, {LeftUpperLeg, LeftFoot}, {LeftFoot, LeftToes}}) {
-        AddChain(sculptor, posture, first, last);
-        AddChain(sculptor, posture, MirrorOf(first), MirrorOf(last));
+        AddChain(limbs, posture, first, last);
+        AddChain(limbs, posture, MirrorOf(first), MirrorOf(last));
     }
     for (HumanBone bone : {Head, LeftUpperArm, RightUpperArm, LeftUpperLeg, RightUpperLeg})
-        KeepAttached(sculptor, posture, bone);
+        KeepAttached(limbs, posture, bone);
+    MoveVertices(std::span(mesh.vertices).subspan(firstVertex), toWorld);
 
-    const Posture::Joint& head = posture[Head];
-    sculptor.AddBall(head, posture.headRotation);
-    const bool turnedAway = glm::dot(posture.headRotation * Forward, Math::Normalized(viewer - head.position)) < -0.6f;
+    const Posture::Joint head{toWorld * Vec4(posture[Head].position, 1), posture[Head].radius * scale};
+    const Quat headRotation = rig().headRotation();
+    Sculptor sculptor(mesh, pixelsPerUnit);
+    sculptor.setColor(color());
+    sculptor.AddBall(head, headRotation);
+    const bool turnedAway = glm::dot(headRotation * Forward, Math::Normalized(viewer - head.position)) < -0.6f;
     if (turnedAway || head.radius * pixelsPerUnit < SmallestFace) return;
     sculptor.setColor(_faceColor);
     for (const std::vector<Vec2>& outline : rig().skeleton().face())
-        sculptor.AddPatch(head, posture.headRotation, outline);
+        sculptor.AddPatch(head, headRotation, outline);
 }
 
 }  // namespace engine
