@@ -89,8 +89,7 @@ void RigRenderer::Sculpt(MeshData& mesh, Vec3 viewer, float pixelsPerUnit) const
     const bool turnedAway = glm::dot(headRotation * Forward, Math::Normalized(viewer - head.position)) < -0.6f;
     if (turnedAway || head.radius * pixelsPerUnit < SmallestFace) return;
     sculptor.setColor(_faceColor);
-    for (const std::vector<Vec2>& outline : rig().skeleton().face())
-        sculptor.AddPatch(head, headRotation, outline);
+    for (const std::vector<Vec2>& outline : rig().skeleton().face()) sculptor.AddPatch(head, headRotation, outline);
 }
 
 }  // namespace engine

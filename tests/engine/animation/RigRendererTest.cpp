@@ -75,6 +75,18 @@ TEST_F(RigRendererTest, ALimbThatIsPulledAwayStaysConnected) {
     EXPECT_LT(renderer.bounds().min().x, -3);
 }
 
+TEST_F(RigRendererTest, AnUnevenScaleFlattensTheLimbsButNotTheHead) {
+    man.transform().setLocalScale({2, 2, 0.25f});
+    const Rig& rig = renderer.rig();
+    float legDepth = 0, headDepth = 0;
+    for (const Vertex& vertex : Sculpt(200).vertices) {
+        if (vertex.position.y < rig.BonePosition(HumanBone::Hips).y) legDepth = std::max(legDepth, -vertex.position.z);
+        headDepth = std::max(headDepth, rig.BonePosition(HumanBone::Head).z - vertex.position.z);
+    }
+    EXPECT_LT(legDepth, 0.06f);
+    EXPECT_NEAR(headDepth, rig.restPosture()[HumanBone::Head].radius, 0.01f);
+}
+
 TEST_F(RigRendererTest, ABodyShrunkToNothingHasNoInvalidVertices) {
     man.transform().setLocalScale({});
     for (const Vertex& vertex : Sculpt(80).vertices)
