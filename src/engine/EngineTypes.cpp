@@ -1,5 +1,6 @@
 #include "engine/animation/AnimationTypes.h"
 #include "engine/assets/TypeRegistry.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/camera/CameraTypes.h"
 #include "engine/canvas/CanvasTypes.h"
 #include "engine/debug/DebugTypes.h"
@@ -23,6 +24,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterDebugTypes(types);
     RegisterInjectTypes(types);
     RegisterPhysicsTypes(types);
+    RegisterAudioTypes(types);
 }
 
 }  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <future>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class AudioClip;
+class Mixer;
+struct Playback;
+
+// Makes what is playing heard. An optional service: `engine.Add<AudioOutput>(device)`, before the first sound.
+class AudioOutput {
+public:
+    enum class Device {
+        Speakers,  // opened, like the clips are made, in the background; if there are none it says so once
+        Loopback,  // nothing is late and nothing is heard but by Listen
+    };
+
+    explicit AudioOutput(Device device);
+    ~AudioOutput();
+
+    // Silences the whole mix at once, for when the app stands still and is not stepped.
+    void setMuted(bool muted);
+
+    // The loopback device's next stretch of the mix: one channel at Recipe::SampleRate, full scale being 1.
+    std::vector<float> Listen(float seconds);
+
+    // For the rest of the audio folder.
+    void Prepare(const AudioClip& clip);
+    void Add(std::shared_ptr<Playback> playback);
+
+private:
+    struct Clip {
+        std::future<std::vector<std::int16_t>> samples;
+        unsigned buffer = 0;
+    };
+    struct Channel {
+        std::shared_ptr<Playback> playback;
+        unsigned source = 0;
+        float waited = 0;     // for the device or the clip
+        float silentFor = 0;  // since it was stopped
+    };
+
+    void Step();
+    void TakeOverMixer();
+    // These two return false when the channel is done with.
+    bool TryToStart(Channel& channel);
+    bool Follow(Channel& channel);
+
+    std::launch _launch;
+    std::future<std::unique_ptr<Mixer>> _opening;
+    std::unique_ptr<Mixer> _mixer;
+    std::map<const AudioClip*, Clip> _clips;
+    std::vector<Channel> _channels;
+    bool _muted = false;
+};
+
+}  // namespace engine
