@@ -82,10 +82,12 @@ void GameComplexityTunerActivateController::Inject(engine::Injector& in) {
 void GameComplexityTunerActivateController::Construct() {
     const float bias = ClampedBias(*biasSaveProperty);
     const UserRank rank = RankFor(bias);
-    engine::Log::Info("<b>[GCT LevelAdjust]</b> User Rank: <color=#FFC61A>{}({})</color>; Bias: <color=#61BBFF>{}</color>",
-                      engine::ToJson(rank).string(), static_cast<int>(rank), bias);
+    engine::Log::Info(
+        "<b>[GCT LevelAdjust]</b> User Rank: <color=#FFC61A>{}({})</color>; Bias: <color=#61BBFF>{}</color>",
+        engine::ToJson(rank).string(), static_cast<int>(rank), bias);
 
-    for (auto* ranked : level()->GetComponentsInChildren<SceneObjectActivatorByUserRankGCT>(engine::Inactive::Include)) {
+    for (auto* ranked :
+         level()->GetComponentsInChildren<SceneObjectActivatorByUserRankGCT>(engine::Inactive::Include)) {
         ranked->Apply(rank);
     }
 }
