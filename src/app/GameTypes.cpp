@@ -1,9 +1,12 @@
 #include "app/GameTypes.h"
 
+#include "finale/FinaleTypes.h"
 #include "framework/FrameworkTypes.h"
 #include "framework/modules/debug/CheatAndDebugTypes.h"
+#include "gameplay/GameplayTypes.h"
 #include "tools/ToolsTypes.h"
 #include "ui/behaviours/BehaviourTypes.h"
+#include "ui/currency/CurrencyTypes.h"
 
 namespace rollcall {
 
@@ -12,6 +15,9 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterFrameworkTypes(types);
     RegisterCheatAndDebugTypes(types);
     RegisterBehaviourTypes(types);
+    RegisterCurrencyTypes(types);
+    RegisterGameplayTypes(types);
+    RegisterFinaleTypes(types);
 }
 
 }  // namespace rollcall

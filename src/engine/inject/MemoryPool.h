@@ -15,7 +15,7 @@ protected:
 
 // Hands out injected copies of a template and takes them back for reuse. They last as long as the container's scene.
 // A subclass says what being in and out of the pool means; by default it is the object's activity.
-template <std::derived_from<Component> T>
+template <class T>
 class MemoryPool : public Factory {
 public:
     // With a group name, new items are made under a root object of that name.

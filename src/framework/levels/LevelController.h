@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/Log.h"
 #include "engine/inject/Context.h"
 #include "framework/base/Controllers.h"
 
@@ -27,7 +26,7 @@ struct LevelTime {
     float GetPlayTime() const { return OrNow(endTimestamp) - playTimestamp; }
     float GetLevelTimeTillFinish() const { return OrNow(finishTimestamp) - initializeTimestamp; }
     float GetPlayTimeTillFinish() const { return OrNow(finishTimestamp) - playTimestamp; }
-    void engine::Log() const;
+    void Log() const;
 
     float initializeTimestamp = 0;
     float playTimestamp = 0;

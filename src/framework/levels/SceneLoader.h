@@ -11,6 +11,8 @@ class Injector;
 
 namespace rollcall {
 
+class TransitionOverlayManager;
+
 // Loads a scene behind the transition overlay.
 class SceneLoader : public engine::Injectable {
 public:

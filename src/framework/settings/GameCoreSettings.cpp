@@ -1,6 +1,10 @@
 #include "framework/settings/GameCoreSettings.h"
 
 #include "engine/assets/Fields.h"
+#include "framework/currency/SoftCurrency3D.h"
+#include "framework/levels/LevelsCollection.h"
+#include "framework/themes/LevelThemeController.h"
+#include "ui/currency/SoftCurrencyViews.h"
 
 namespace rollcall {
 
@@ -43,7 +47,9 @@ void GameCoreSettings::UIWindows::Describe(engine::Fields& f) {
 void GameCoreSettings::Currency::Describe(engine::Fields& f) {
     f("enableSoftCurrency", enableSoftCurrency);
     f("useSoftCurrencyPool", useSoftCurrencyPool);
+    f("softCurrency3DTemplate", softCurrency3DTemplate);
     f("enableSoftCurrencyFlyIcon", enableSoftCurrencyFlyIcon);
+    f("softCurrencyFlyIconViewTemplate", softCurrencyFlyIconViewTemplate);
 }
 
 void GameCoreSettings::Controls::Describe(engine::Fields& f) {
@@ -53,6 +59,7 @@ void GameCoreSettings::Controls::Describe(engine::Fields& f) {
 }
 
 void GameCoreSettings::LevelsSettings::Describe(engine::Fields& f) {
+    f("levelsCollection", levelsCollection);
     f("levelsLoop", levelsLoop);
     f("enableSeasons", enableSeasons);
     f("enableLevelProgress", enableLevelProgress);
@@ -82,6 +89,7 @@ void GameCoreSettings::AppReview::Describe(engine::Fields& f) {
 void GameCoreSettings::Themes::Describe(engine::Fields& f) {
     f("useThemes", useThemes);
     f("levelThemesStep", levelThemesStep);
+    f("themes", themes);
 }
 
 void GameCoreSettings::UserSettings::Describe(engine::Fields& f) {
@@ -116,6 +124,7 @@ void GameCoreSettings::BonusLevels::Describe(engine::Fields& f) {
     f("enable", enable);
     f("startFrom", startFrom);
     f("bonusLevelsInterval", bonusLevelsInterval);
+    f("collection", collection);
     f("playThroughRV", playThroughRV);
 }
 

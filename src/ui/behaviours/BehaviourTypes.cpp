@@ -1,6 +1,7 @@
 #include "ui/behaviours/BehaviourTypes.h"
 
 #include "ui/behaviours/Arrangers.h"
+#include "ui/behaviours/ConsistentScaleAppearanceAnimation.h"
 #include "ui/behaviours/ConsistentSwitcher.h"
 #include "ui/behaviours/Movements.h"
 #include "ui/behaviours/Rotations.h"
@@ -14,6 +15,7 @@ void RegisterBehaviourTypes(engine::TypeRegistry& types) {
     types.Add<Billboard, LerpRotation, SimpleRotate>();
     types.Add<CircleArrangeChildren, GridArrangeChildren, LineArrangeChildren, RandomTrsOffsetForChildren>();
     types.Add<ConsistentSwitcher, RoundCollidersCreator, SightGenerator, WobbleAnimation>();
+    types.Add<ConsistentScaleAppearanceAnimation, ConsistentScaleAppearanceAnimationItem>();
 }
 
 }  // namespace rollcall

@@ -1,0 +1,39 @@
+#include "framework/cameras/CameraFitter.h"
+
+#include "engine/assets/Fields.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/core/Math.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
+
+namespace rollcall {
+
+void CameraFitter::Describe(engine::Fields& f) {
+    f("_updateMethod", _updateMethod);
+}
+
+void CameraFitterByWorldWidth::Describe(engine::Fields& f) {
+    CameraFitter::Describe(f);
+    f.required("cam", cam)("centerX", centerX)("width", width)("minWidth", minWidth)("multiplier", multiplier);
+}
+
+void CameraFitterByWorldWidth::UpdateInternal() {
+    const float frustumHeight = std::max(width, minWidth) * multiplier / engine::Camera::aspect();
+    const float distance = frustumHeight * 0.5f / std::tan(cam->fieldOfView() * 0.5f * engine::Math::DegToRad);
+    transform().setPosition(engine::Right * centerX - transform().forward() * distance);
+}
+
+void CameraFitterZByScreenRatio::Describe(engine::Fields& f) {
+    CameraFitter::Describe(f);
+    f("_originalPosition", _originalPosition)("_lowerRatio", _lowerRatio)("_lowerOffsetZ", _lowerOffsetZ);
+    f("_upperRatio", _upperRatio)("_upperOffsetZ", _upperOffsetZ);
+}
+
+void CameraFitterZByScreenRatio::UpdateInternal() {
+    const float offset =
+        engine::Math::Remap(engine::Screen::aspect(), _lowerRatio, _upperRatio, _lowerOffsetZ, _upperOffsetZ);
+    transform().setLocalPosition(_originalPosition + engine::Forward * offset);
+}
+
+}  // namespace rollcall

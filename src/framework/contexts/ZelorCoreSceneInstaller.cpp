@@ -1,0 +1,84 @@
+#include "framework/contexts/ZelorCoreSceneInstaller.h"
+
+#include "engine/assets/Fields.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/inject/Injector.h"
+#include "engine/render/Camera.h"
+#include "framework/QJStr.h"
+#include "framework/cameras/VirtualCameraController.h"
+#include "framework/config/QJGameConfigs.h"
+#include "framework/controls/Joystick.h"
+#include "framework/controls/SlideControl.h"
+#include "framework/currency/FlyingBunchIconsAnimation.h"
+#include "framework/currency/SoftCurrency3D.h"
+#include "framework/currency/SoftCurrencyController.h"
+#include "framework/currency/SoftCurrencyPresenter.h"
+#include "framework/levels/SceneLoader.h"
+#include "framework/settings/GameCoreSettings.h"
+#include "framework/themes/LevelThemeController.h"
+#include "framework/windows/Containers.h"
+#include "framework/windows/UIWindowFactory.h"
+#include "signals/SignalHub.h"
+#include "ui/currency/SoftCurrencyViews.h"
+
+namespace rollcall {
+
+void ZelorCoreSceneInstaller::Describe(engine::Fields& f) {
+    f.required("_mainCamera", _mainCamera)
+        .required("_mainVCam", _mainVCam)
+        .required("_windowContainer", _windowContainer);
+}
+
+void ZelorCoreSceneInstaller::Inject(engine::Injector& in) {
+    in(gameConfigs);
+}
+
+void ZelorCoreSceneInstaller::InstallBindings() {
+    const GameCoreSettings& settings = *GameCoreSettings::def();
+    container().BindInstance(_mainCamera);
+    container().BindInstance(_mainVCam).OnlyInto<VirtualCameraController>();
+    container().BindInstance(_windowContainer);
+    container().Bind<engine::BoundValue<std::string>>(currSceneName()).WithId(QJStr::CurrSceneName);
+    container().BindAtOnce<SignalHub, SceneLoader>();
+    container().BindFromScene<MainCanvas>().AtOnce();
+    container().Bind<VirtualCameraController>().AtOnce();
+
+    if (settings.currency.enableSoftCurrency) BindSoftCurrency();
+    if (settings.controls.enableJoystick) BindJoystick();
+    if (settings.controls.enableSlideControl) BindSlideControl();
+    if (settings.themes.useThemes) BindThemeController();
+    BindFlyingBunchIconsAnimation();
+    BindVirtualCameraShake();
+    container().Bind<UIWindowFactory>();
+}
+
+void ZelorCoreSceneInstaller::BindSoftCurrency() {
+    const auto& currency = GameCoreSettings::def()->currency;
+    container().BindAtOnce<SoftCurrencyController, SoftCurrencyPresenter>();
+    if (currency.useSoftCurrencyPool) container().Bind<SoftCurrency3D::Pool>(currency.softCurrency3DTemplate);
+    if (currency.enableSoftCurrencyFlyIcon)
+        container().Bind<SoftCurrencyFlyIconView::Pool>(currency.softCurrencyFlyIconViewTemplate);
+}
+
+void ZelorCoreSceneInstaller::BindThemeController() {
+    container().Bind<LevelThemeController>().AtOnce();
+}
+
+void ZelorCoreSceneInstaller::BindJoystick() {
+    container().BindAtOnce<JoystickController, JoystickPresenter>();
+}
+
+void ZelorCoreSceneInstaller::BindSlideControl() {
+    container().BindTransient<SlideControlController>();
+}
+
+void ZelorCoreSceneInstaller::BindVirtualCameraShake() {
+    container().Bind<VCamMainShakeController>();
+}
+
+void ZelorCoreSceneInstaller::BindFlyingBunchIconsAnimation() {
+    container().Bind<FlyingBunchIconsAnimationPresenter>();
+    container().Bind<FlyingBunchIconsAnimationController>();
+}
+
+}  // namespace rollcall

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "engine/inject/Phases.h"
+#include "gameplay/GCController.h"
+#include "gameplay/settings/GameSettings.h"
+
+namespace engine {
+class Camera;
+class Injector;
+}  // namespace engine
+
+namespace rollcall {
+
+class GCGameConfigs;
+class PopUpView;
+class PopUpsController;
+
+// Pops up "+n" over the vehicle after a burst of captures, and "FULL" for one who finds no seat.
+class CaptureEffectController : public GCController, public engine::ITickable {
+public:
+    void Inject(engine::Injector& in) override;
+    void Construct() override;
+    void Tick() override;
+
+    void PopUpPlus(int amount);
+    void PopUpFull();
+    void PopUpMove(PopUpView* popUp);
+
+    PopUpsController* popUpsController = nullptr;
+    engine::Camera* mainCamera = nullptr;
+    GCGameConfigs* gameConfigs = nullptr;
+
+private:
+    void PopUpText(std::string text, const GameplaySettings::CapturePopUp& style);
+
+    float _addTimestamp = 0;
+    int _plusCount = 0;
+};
+
+}  // namespace rollcall
