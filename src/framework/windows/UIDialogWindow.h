@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/canvas/widgets/Button.h"
+#include "engine/tween/Sequence.h"
 #include "framework/windows/UIWindow.h"
 #include "signals/TheSignal.h"
 
@@ -9,7 +10,6 @@ class CanvasGroup;
 class Fields;
 class Image;
 class Injector;
-class Sequence;
 }  // namespace engine
 
 namespace rollcall {
