@@ -7,6 +7,7 @@
 #include "framework/controls/Joystick.h"
 #include "framework/controls/SlideControl.h"
 #include "framework/currency/SoftCurrency3D.h"
+#include "framework/fever/FeverController.h"
 #include "framework/levels/LevelController.h"
 #include "framework/levels/LevelInfo.h"
 #include "framework/levels/LevelsCollection.h"
@@ -16,6 +17,7 @@
 #include "framework/states/StateListener.h"
 #include "framework/themes/ColorSetters.h"
 #include "framework/themes/LevelThemeController.h"
+#include "framework/tuner/TunerComponents.h"
 #include "framework/windows/Containers.h"
 #include "framework/windows/TransitionOverlay.h"
 
@@ -30,6 +32,7 @@ void RegisterFrameworkTypes(engine::TypeRegistry& types) {
     types.Add<SoftCurrency3D, Gem, SlideControlSettings, JoystickSettings>();
     types.Add<CameraFitterByWorldWidth, CameraFitterZByScreenRatio>();
     types.Add<LevelTheme, ColorSetterController, MaterialPropertyBlockColorSetter, ParticleSystemMainColorSetter>();
+    types.Add<FeverSettings, SceneObjectActivatorByUserRankGCT, CanBeTouchedGCT, ShouldNotBeTouchedGCT>();
 }
 
 }  // namespace rollcall

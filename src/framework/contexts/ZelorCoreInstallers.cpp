@@ -15,6 +15,7 @@
 #include "framework/save/BonusLevelsSaveData.h"
 #include "framework/save/ConfigPropertiesSaveData.h"
 #include "framework/save/SaveProperties.h"
+#include "framework/services/AppUpdateControllers.h"
 #include "framework/settings/GameCoreSettings.h"
 #include "tools/pools/ParticleSystemMemoryPoolItem.h"
 
@@ -40,11 +41,18 @@ void ZelorCoreProjectInstaller::Inject(engine::Injector& in) {
 
 void ZelorCoreProjectInstaller::InstallBindings() {
     engine::Application::setTargetFrameRate(_targetFrameRate);
-    container().Bind<LastRunAppVersionSaveProperty>().AtOnce();
+    BindAppVersion();
     container().Bind<SlowMotionController>();
     container().BindInstance(
         engine::SceneObject::Create(QJStr::EngineEventProvider)->AddComponent<EngineEventProvider>());
     BindSaveProperties();
+}
+
+void ZelorCoreProjectInstaller::BindAppVersion() {
+    // The backup comes before the reset, so that it holds the progress as it was.
+    container().BindAtOnce<LastRunAppVersionSaveProperty, LastRunAppVersionController, SavesBackupController>();
+    if (GameCoreSettings::def()->levelsSettings.resetProgressOfLoopedLevels)
+        container().BindAtOnce<ResetProgressOfLoopedLevelsController>();
 }
 
 void ZelorCoreProjectInstaller::BindSaveProperties() {

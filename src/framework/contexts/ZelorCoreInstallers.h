@@ -39,6 +39,7 @@ public:
     QJGameConfigs* gameConfigs = nullptr;
 
 private:
+    void BindAppVersion();
     void BindSaveProperties();
 
     int _targetFrameRate = 60;

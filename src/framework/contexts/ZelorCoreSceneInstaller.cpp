@@ -5,6 +5,7 @@
 #include "engine/inject/Injector.h"
 #include "engine/render/Camera.h"
 #include "framework/QJStr.h"
+#include "framework/ads/StartScreenIdleInterstitialController.h"
 #include "framework/cameras/VirtualCameraController.h"
 #include "framework/config/QJGameConfigs.h"
 #include "framework/controls/Joystick.h"
@@ -13,9 +14,12 @@
 #include "framework/currency/SoftCurrency3D.h"
 #include "framework/currency/SoftCurrencyController.h"
 #include "framework/currency/SoftCurrencyPresenter.h"
+#include "framework/fever/FeverController.h"
 #include "framework/levels/SceneLoader.h"
+#include "framework/services/UserSettingsController.h"
 #include "framework/settings/GameCoreSettings.h"
 #include "framework/themes/LevelThemeController.h"
+#include "framework/tuner/GameComplexityTuner.h"
 #include "framework/windows/Containers.h"
 #include "framework/windows/UIWindowFactory.h"
 #include "signals/SignalHub.h"
@@ -47,9 +51,17 @@ void ZelorCoreSceneInstaller::InstallBindings() {
     if (settings.controls.enableJoystick) BindJoystick();
     if (settings.controls.enableSlideControl) BindSlideControl();
     if (settings.themes.useThemes) BindThemeController();
+    if (gameConfigs->timeoutStartScreenIdleInterstitial->value() > 0) BindStartScreenIdleInterstitial();
+    if (const auto& offered = settings.userSettings; offered.availableMusic || offered.availableHaptic ||
+                                                     offered.availableGameInfo ||
+                                                     gameConfigs->availableSounds->value()) {
+        BindUserSettings();
+    }
     BindFlyingBunchIconsAnimation();
     BindVirtualCameraShake();
     container().Bind<UIWindowFactory>();
+    if (gameConfigs->gameComplexityTunerEnable->value())
+        container().BindAtOnce<GameComplexityTunerCalculateController, GameComplexityTunerActivateController>();
 }
 
 void ZelorCoreSceneInstaller::BindSoftCurrency() {
@@ -79,6 +91,18 @@ void ZelorCoreSceneInstaller::BindVirtualCameraShake() {
 void ZelorCoreSceneInstaller::BindFlyingBunchIconsAnimation() {
     container().Bind<FlyingBunchIconsAnimationPresenter>();
     container().Bind<FlyingBunchIconsAnimationController>();
+}
+
+void ZelorCoreSceneInstaller::BindStartScreenIdleInterstitial() {
+    container().BindAtOnce<StartScreenIdleInterstitialController>();
+}
+
+void ZelorCoreSceneInstaller::BindUserSettings() {
+    container().BindAtOnce<UserSettingsController>();
+}
+
+void ZelorCoreSceneInstaller::BindFeverController() {
+    container().BindAtOnce<FeverController>();
 }
 
 }  // namespace rollcall

@@ -34,6 +34,10 @@ protected:
     virtual void BindSlideControl();
     virtual void BindVirtualCameraShake();
     virtual void BindFlyingBunchIconsAnimation();
+    virtual void BindStartScreenIdleInterstitial();
+    virtual void BindUserSettings();
+    // For a game to call, if it has a fever meter.
+    virtual void BindFeverController();
 
 private:
     engine::Camera* _mainCamera = nullptr;
