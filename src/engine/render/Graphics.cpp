@@ -62,7 +62,9 @@ struct Graphics::Gpu {
         target.Begin(Color::Clear());
         world.Draw(view, renderers, ignored);
         target.Resolve();
-        return target.Read();
+        Bitmap picture = target.Read();
+        if (frame) frame->Resume();
+        return picture;
     }
 
     WorldPass world;

@@ -21,7 +21,8 @@ struct PortraitOptions {
 };
 
 // The service that draws. Only a run with a Window has one: `engine.Add<Graphics>()` makes it, and
-// `FindService<Graphics>()` is null in any other. None of its calls may be made from inside a renderer or an overlay.
+// `FindService<Graphics>()` is null in any other. No call may be made from inside a renderer, and only Portrait
+// from inside an overlay.
 class Graphics {
 public:
     Graphics();

@@ -28,8 +28,12 @@ Texture::Texture(std::string svg) : _svg(std::move(svg)) {
     if (stated.x > 0 && stated.y > 0) _statedSize = stated;
 }
 
+Bitmap Texture::Paint() const {
+    return _svg.empty() ? Bitmap() : Bitmap::FromSvg(_svg);
+}
+
 const Bitmap& Texture::bitmap() const {
-    if (_bitmap.empty() && !_svg.empty()) _bitmap = Bitmap::FromSvg(_svg);
+    if (_bitmap.empty()) _bitmap = Paint();
     return _bitmap;
 }
 

@@ -34,6 +34,12 @@ public:
     // Only while drawing.
     void Bind(Sampling sampling, int unit = 0) const;
 
+protected:
+    // For a subclass that makes its picture in Paint.
+    explicit Texture(IVec2 size) : _statedSize(size) {}
+    // Called when the pixels are first needed.
+    virtual Bitmap Paint() const;
+
 private:
     std::string _svg;
     IVec2 _statedSize{};  // what a drawing says of itself, so that asking does not rasterise it

@@ -46,7 +46,12 @@ void RenderTarget::Clear(const Handle& frame, Color background) const {
 
 void RenderTarget::Resolve() const {
     Copy(_sampled.name(), _resolved.name());
+    Resume();
+}
+
+void RenderTarget::Resume() const {
     glBindFramebuffer(GL_FRAMEBUFFER, _resolved.name());
+    glViewport(0, 0, _size.x, _size.y);
 }
 
 void RenderTarget::CopyToWindow() const {

@@ -18,6 +18,9 @@ public:
     // Goes straight to the second stage, for a picture with no world in it.
     void BeginResolved(Color background) const;
 
+    // Makes the resolved picture what is drawn into again, after another target has been used.
+    void Resume() const;
+
     // These take the resolved picture.
     void CopyToWindow() const;
     Bitmap Read() const;
