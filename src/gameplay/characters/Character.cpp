@@ -70,6 +70,8 @@ void Character::SetPropertyBlock(const engine::PropertyBlock& block) {
 void Character::Kill(bool destroyAfterAWhile, float killDuration) {
     killed = true;
     transform().SetParent(nullptr);
+    // His seat may have stretched or flattened him.
+    transform().setLocalScale(engine::Vec3(1));
     ragdoll()->Kill(killDuration > 0 ? killDuration : ShortestKill);
     if (destroyAfterAWhile) Destroy(SecondsLyingDead);
     onKill.Dispatch();
