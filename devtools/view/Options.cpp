@@ -56,7 +56,7 @@ Options::Options(int argc, char** argv) {
     list("--chase", chase, "The camera for --at: height, distance behind, pitch (9,12,24)")->expected(3);
     list("--screen", screenSizes, "Screen sizes, for interface templates and --at (540x960)");
     list("--time", times, "Seconds to simulate first")->check(CLI::Range(0.0, 600.0));
-    list("--variant", variants, "Animator triggers to set first");
+    list("--variant", variants, "Animator triggers to set first; fewest or most fills the seats of a vehicle");
     app.add_option("--cell", cellSize, "The size of one picture (320x320)");
     app.add_option("--columns", columns, "Pictures in a row")->check(CLI::PositiveNumber);
     app.add_flag("--live", live, "Leave the game's own components enabled; nothing is injected into them");

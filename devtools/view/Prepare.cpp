@@ -1,6 +1,8 @@
 #include "view/Prepare.h"
 
 #include "engine/animation/Animator.h"
+#include "gameplay/vehicles/Showroom.h"
+#include "gameplay/vehicles/VehicleDummy.h"
 
 namespace rollcall::view {
 
@@ -12,6 +14,11 @@ void DisableGameComponents(engine::SceneObject& subject) {
 
 void PrepareForPicture(engine::SceneObject& subject, const std::string& variant) {
     if (variant.empty()) return;
+    if (variant == "fewest" || variant == "most") {
+        for (const VehicleDummy* vehicle : subject.GetComponentsInChildren<VehicleDummy>())
+            Showroom::FillSeats(*vehicle, variant == "most" ? vehicle->seatCount() : vehicle->required());
+        return;
+    }
     for (auto* animator : subject.GetComponentsInChildren<engine::Animator>()) animator->SetTrigger(variant);
 }
 

@@ -15,6 +15,7 @@
 #include "gameplay/items/Button.h"
 #include "gameplay/items/CaptureMonitor.h"
 #include "gameplay/items/TrackItems.h"
+#include "gameplay/ladder/VehicleIcon.h"
 #include "gameplay/ladder/VehicleMode.h"
 #include "gameplay/levels/GCLevelsCollection.h"
 #include "gameplay/levels/GCTheme.h"
@@ -37,7 +38,7 @@ void RegisterGameplayTypes(engine::TypeRegistry& types) {
     types.Add<GameCorePreProjectInstaller, GameCoreProjectInstaller, GameSceneInstaller, GCLevelFacade>();
     types.Add<VehicleSettings, GameplaySettings, MaterialSettings, CameraSettings, CharacterSettings>();
     types.Add<LevelsGroup, GCLevelsCollection, GCTheme, FakeFogView, EnvironmentContainer>();
-    types.Add<VehicleMode, LevelMaxVehicleMode, VehicleDummySpot, VehicleDummySwitchEvent>();
+    types.Add<VehicleMode, VehicleIcon, LevelMaxVehicleMode, VehicleDummySpot, VehicleDummySwitchEvent>();
     types.Add<UnicycleDummy, MonowheelDummy, HoverboardDummy, DoubleWheelDummy, MotorcycleDummy, ChopperDummy,
               SegwayDummy>();
     types.Add<CarDummy, BuggyDummy, F1Dummy, BusDummy, TruckDummy, TractorDummy>();
