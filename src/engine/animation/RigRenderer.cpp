@@ -57,7 +57,8 @@ Bounds RigRenderer::bounds() const {
 void RigRenderer::Submit(DrawList& list) const {
     const Vec3 hips = rig().BonePosition(HumanBone::Hips);
     Sculpt(list.Triangles(material()), list.view().position(), list.view().PixelsPerUnit(hips));
-    if (_shadow > 0) list.AddShadow(hips, _shadow * std::abs(transform().worldScale().x));
+    const Vec3 scale = glm::abs(transform().worldScale());
+    list.AddShadow(hips, _shadow * std::max({scale.x, scale.y, scale.z}));
 }
 
 void RigRenderer::Sculpt(MeshData& mesh, Vec3 viewer, float pixelsPerUnit) const {
