@@ -10,11 +10,11 @@
 namespace rollcall {
 namespace {
 
-constexpr engine::IVec2 IconSize{320, 320};
+constexpr engine::PortraitOptions Framing{.size = {320, 320}, .angles = {24, 230, 0}};
 
 }  // namespace
 
-VehicleIcon::VehicleIcon() : Texture(IconSize) {}
+VehicleIcon::VehicleIcon() : Texture(Framing.size) {}
 
 void VehicleIcon::Describe(engine::Fields& f) {
     f.required("vehicle", _vehicle);
@@ -26,7 +26,7 @@ engine::Bitmap VehicleIcon::Paint() const {
 
     const VehicleDummy& model = *engine::Instantiate(*_vehicle);
     Showroom::FillSeats(model, model.seatCount());
-    engine::Bitmap picture = graphics->Portrait(model.object(), {.size = size()});
+    engine::Bitmap picture = graphics->Portrait(model.object(), Framing);
     // Destruction waits for the end of a frame, and until then its sensors must touch nothing.
     model.object().SetActive(false);
     engine::Destroy(&model.object());
