@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <set>
+
+#include <gtest/gtest.h>
 
 #include "app/GameTypes.h"
 #include "engine/animation/Animator.h"
@@ -31,7 +31,8 @@ protected:
 
     Character& Seat(VehicleDummySpot& spot) {
         const auto& object = game.Spawn(R"({"template": "@Characters/Stickman", "SphereCollider": {"_isTrigger": true},
-            "Character": {"_sensor": ".", "_body": "."}})", &spot.transform());
+            "Character": {"_sensor": ".", "_body": "."}})",
+                                        &spot.transform());
         Character& character = *object.GetComponent<Character>();
         character.SetTrigger(spot.animationTrigger());
         character.captureCompleted = true;
@@ -83,7 +84,8 @@ TEST_F(VehicleTemplates, EveryVehicleFitsTheTrackAndHasNothingSolid) {
         SCOPED_TRACE(original->id());
         const VehicleDummy& vehicle = *engine::Instantiate(*original);
         EXPECT_EQ(vehicle.GetComponentsInChildren<VehicleDummySpot>().size(), vehicle.spots().size());
-        for (const auto* collider : vehicle.GetComponentsInChildren<engine::Collider>()) EXPECT_TRUE(collider->isTrigger());
+        for (const auto* collider : vehicle.GetComponentsInChildren<engine::Collider>())
+            EXPECT_TRUE(collider->isTrigger());
 
         // A seat that names no pose logs an error here.
         Showroom::FillSeats(vehicle, vehicle.seatCount());
