@@ -1,5 +1,6 @@
 #include "tools/ToolsTypes.h"
 
+#include "tools/audio/Sound.h"
 #include "tools/cameras/CameraShake.h"
 #include "tools/cameras/HandheldCamera.h"
 #include "tools/cameras/PanAndZoom.h"
@@ -20,6 +21,7 @@ void RegisterToolsTypes(engine::TypeRegistry& types) {
     types.Add<EventCatcher, EventCatcherRepeater>();
     types.Add<AutoDestroy, ParticleSystemMemoryPoolItem>();
     types.Add<RadiusEdgeMover, TweenAnimationSequence>();
+    types.Add<Sound>();
 }
 
 }  // namespace rollcall

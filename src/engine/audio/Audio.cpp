@@ -48,25 +48,13 @@ void AudioInstance::PlayClip() {
     }
 }
 
-namespace {
-
-const AudioEvent* LoadPrepared(std::string_view path) {
+AudioInstance Audio::CreateInstance(std::string_view path) {
     const AudioEvent* event = nullptr;
     if (!path.empty()) Guarded([&] { event = &Content::Load<AudioEvent>(path); });
     if (auto* output = FindService<AudioOutput>(); output && event) {
         for (const AudioClip* clip : event->clips()) output->Prepare(*clip);
     }
-    return event;
-}
-
-}  // namespace
-
-void Audio::Prepare(std::string_view path) {
-    LoadPrepared(path);
-}
-
-AudioInstance Audio::CreateInstance(std::string_view path) {
-    return AudioInstance(LoadPrepared(path));
+    return AudioInstance(event);
 }
 
 void Audio::PlayOneShot(std::string_view path) {

@@ -45,8 +45,7 @@ private:
 // is just silent.
 namespace Audio {
 
-// Has the event's clips made in the background, so that its first sounding is not late.
-void Prepare(std::string_view path);
+// Has the event's clips made in the background, so that they are there when it starts.
 AudioInstance CreateInstance(std::string_view path);
 void PlayOneShot(std::string_view path);
 
