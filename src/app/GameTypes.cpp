@@ -4,6 +4,7 @@
 #include "framework/FrameworkTypes.h"
 #include "framework/modules/debug/CheatAndDebugTypes.h"
 #include "gameplay/GameplayTypes.h"
+#include "sound/SoundTypes.h"
 #include "tools/ToolsTypes.h"
 #include "ui/behaviours/BehaviourTypes.h"
 #include "ui/currency/CurrencyTypes.h"
@@ -12,6 +13,7 @@ namespace rollcall {
 
 void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterToolsTypes(types);
+    RegisterSoundTypes(types);
     RegisterFrameworkTypes(types);
     RegisterCheatAndDebugTypes(types);
     RegisterBehaviourTypes(types);

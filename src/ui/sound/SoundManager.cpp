@@ -101,7 +101,7 @@ bool SoundManager::PlayTriggerSound(std::string_view name, bool isLoop) {
 }
 
 bool SoundManager::PlayTriggerSound(std::string_view name) {
-    if (isCanPlay && _triggerSource->isPlaying() && _triggerSource->clip() == GetClip(name)) return false;
+    if (isCanPlay && _triggerSource->isPlaying() && _triggerSource->clip() == currentTriggerClip) return false;
     return PlayTriggerSound(name, false);
 }
 

@@ -22,7 +22,7 @@ public:
     bool PlayAudioSound(std::string_view name, bool isLoop);
     // Always true.
     bool PlayTriggerSound(std::string_view name, bool isLoop);
-    // False when that clip is playing there already.
+    // False while the last trigger sound is still playing.
     bool PlayTriggerSound(std::string_view name);
     // True when that clip is playing already, and goes on undisturbed.
     bool PlayBgmSound(std::string_view name, bool isLoop);
