@@ -1,9 +1,12 @@
 #include "app/GameTypes.h"
 
+#include "engine/assets/TypeRegistry.h"
 #include "finale/FinaleTypes.h"
 #include "framework/FrameworkTypes.h"
 #include "framework/modules/debug/CheatAndDebugTypes.h"
 #include "gameplay/GameplayTypes.h"
+#include "hostsdk/HostViews.h"
+#include "loading/LoadGameScene.h"
 #include "sound/SoundTypes.h"
 #include "tools/ToolsTypes.h"
 #include "ui/behaviours/BehaviourTypes.h"
@@ -18,6 +21,8 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterCheatAndDebugTypes(types);
     RegisterBehaviourTypes(types);
     RegisterCurrencyTypes(types);
+    RegisterHostTypes(types);
+    types.Add<LoadGameScene>();
     RegisterGameplayTypes(types);
     RegisterFinaleTypes(types);
 }

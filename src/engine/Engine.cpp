@@ -39,6 +39,11 @@ Engine::~Engine() {
 }
 
 void Engine::Step(float seconds) {
+    if (const auto goesOn = _interruption) {
+        Run(Phase::Input);
+        if (!goesOn(seconds)) _interruption = nullptr;
+        return Run(Phase::Layout);
+    }
     Clock& clock = Service<Clock>();
     clock.BeginFrame(seconds);
     for (Phase phase : {Phase::Input, Phase::Loads, Phase::Start}) Run(phase);

@@ -57,6 +57,10 @@ public:
     // Runs one frame that lasted the given real time.
     void Step(float seconds);
 
+    // Makes the game stand still, its clock included, as it does behind another app. Until `goesOn` returns false, a
+    // frame only takes input, calls it with the frame's real time, and lays the canvas out.
+    void Interrupt(std::function<bool(float)> goesOn) { _interruption = std::move(goesOn); }
+
     // For services, from their constructors: the step runs in that phase for the rest of the engine's life.
     void On(Phase phase, std::function<void()> step);
     // For services that hold scheduled work: called after a scene's last hook and before its memory is freed.
@@ -91,6 +95,7 @@ private:
     static inline Engine* _current = nullptr;
 
     EngineOptions _options;
+    std::function<bool(float)> _interruption;
     std::vector<void*> _slots;
     std::vector<std::pair<size_t, std::shared_ptr<void>>> _services;
     std::array<std::list<std::function<void()>>, static_cast<size_t>(Phase::Layout) + 1> _steps;

@@ -13,6 +13,9 @@
 #include "framework/levels/LevelsCollection.h"
 #include "framework/levels/QJLevelFacade.h"
 #include "framework/levels/SceneLoader.h"
+#include "framework/modules/AppReview.h"
+#include "framework/modules/HapticService.h"
+#include "framework/modules/PublisherMediator.h"
 #include "framework/settings/GameCoreSettings.h"
 #include "framework/states/StateListener.h"
 #include "framework/themes/ColorSetters.h"
@@ -33,6 +36,8 @@ void RegisterFrameworkTypes(engine::TypeRegistry& types) {
     types.Add<CameraFitterByWorldWidth, CameraFitterZByScreenRatio>();
     types.Add<LevelTheme, ColorSetterController, MaterialPropertyBlockColorSetter, ParticleSystemMainColorSetter>();
     types.Add<FeverSettings, SceneObjectActivatorByUserRankGCT, CanBeTouchedGCT, ShouldNotBeTouchedGCT>();
+    types.Add<HalcyraCorvaneMediatorPreProjectInstaller, HalcyraCorvaneMediatorSceneInstaller>();
+    types.Add<HapticServiceProjectInstaller, AppReviewSceneInstaller>();
 }
 
 }  // namespace rollcall

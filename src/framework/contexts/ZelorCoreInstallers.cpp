@@ -8,6 +8,7 @@
 #include "framework/QJStr.h"
 #include "framework/base/EngineEventProvider.h"
 #include "framework/config/QJGameConfigs.h"
+#include "framework/config/RemoteConfigValue.h"
 #include "framework/config/RemoteConfigsAdaptController.h"
 #include "framework/effects/SlowMotionController.h"
 #include "framework/effects/VFXStack.h"
@@ -41,11 +42,16 @@ void ZelorCoreProjectInstaller::Inject(engine::Injector& in) {
 
 void ZelorCoreProjectInstaller::InstallBindings() {
     engine::Application::setTargetFrameRate(_targetFrameRate);
+    BindRemoteConfigService();
     BindAppVersion();
     container().Bind<SlowMotionController>();
     container().BindInstance(
         engine::SceneObject::Create(QJStr::EngineEventProvider)->AddComponent<EngineEventProvider>());
     BindSaveProperties();
+}
+
+void ZelorCoreProjectInstaller::BindRemoteConfigService() {
+    container().Bind<RemoteConfigFetcherEngineRC>().AtOnce();
 }
 
 void ZelorCoreProjectInstaller::BindAppVersion() {

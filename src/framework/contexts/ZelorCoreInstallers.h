@@ -38,6 +38,9 @@ public:
 
     QJGameConfigs* gameConfigs = nullptr;
 
+protected:
+    virtual void BindRemoteConfigService();
+
 private:
     void BindAppVersion();
     void BindSaveProperties();

@@ -1,0 +1,130 @@
+#include "playtest/Bots.h"
+
+#include <optional>
+
+#include "engine/Engine.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/pointer/EventSystem.h"
+#include "engine/canvas/widgets/Button.h"
+#include "engine/core/Random.h"
+#include "engine/core/Screen.h"
+#include "engine/scene/Scenes.h"
+#include "gameplay/GCLevelFacade.h"
+#include "gameplay/states/GameSceneState.h"
+#include "playtest/Pilot.h"
+#include "playtest/Stage.h"
+
+namespace playtest {
+namespace {
+
+using engine::Vec2;
+using rollcall::GameSceneState;
+
+// The buttons that lead on without a video, the most welcome first.
+constexpr std::string_view WaysOn[] = {"Continue", "NoThanks", "Close"};
+// Long enough for the screen to clear and an offer to come up.
+constexpr float SecondsBeforeStarting = 1.5f;
+constexpr float SecondsBetweenTaps = 0.4f;
+
+// Starts each level, steers with its pilot if it has one, and presses its way through the windows.
+class PlayerBot final : public Bot {
+public:
+    explicit PlayerBot(BotKind kind) : _kind(kind) {}
+
+    void Act(float seconds) override {
+        const std::optional<Stage> stage = Stage::Current();
+        if (!stage) return _thumb.Lift();
+        if (_level.get() != stage->level) {
+            _level = stage->level;
+            _pilot.emplace(_kind == BotKind::Reckless);
+            _untilNextTap = SecondsBeforeStarting;
+        }
+        const GameSceneState& state = stage->Get<GameSceneState>();
+        if (!state.IsIn<GameSceneState::Play>() && !state.IsIn<GameSceneState::Finish>()) return TapOn(seconds);
+        if (_kind == BotKind::Idle) return _thumb.Lift();
+        _pilot->Steer(*stage->Get<rollcall::GCLevelFacade>().playerView(), _thumb, seconds);
+    }
+
+private:
+    void TapOn(float seconds) {
+        _thumb.Lift();
+        _untilNextTap -= seconds;
+        if (_untilNextTap > 0) return;
+        _untilNextTap = SecondsBetweenTaps;
+        for (const std::string_view name : WaysOn) {
+            if (const auto button = FindButton(name)) return _thumb.Press(*button);
+        }
+        // To start the level, or for a window that goes on at a tap anywhere; never on a button by chance.
+        const engine::SceneObject* under =
+            engine::Service<engine::EventSystem>().ClickTargetAt(Thumb::Rest * Vec2(engine::Screen::size()));
+        if (!under || !under->GetComponent<engine::Button>()) _thumb.Press(Thumb::Rest);
+    }
+
+    BotKind _kind;
+    Thumb _thumb;
+    std::optional<Pilot> _pilot;
+    engine::Ref<rollcall::Level> _level;
+    float _untilNextTap = 0;
+};
+
+// Taps, double-taps and drags at random, everywhere.
+class MonkeyBot final : public Bot {
+public:
+    explicit MonkeyBot(std::uint64_t seed) : _random(~seed) {}
+
+    void Act(float seconds) override {
+        if (_thumb.isDown()) _thumb.MoveTo(glm::clamp(_thumb.position() + _velocity * seconds, 0.0f, 1.0f));
+        _untilNextWhim -= seconds;
+        if (_untilNextWhim > 0) return;
+        if (_thumb.isDown()) {
+            _thumb.Lift();
+            _untilNextWhim = _random.Range(0.0f, 0.15f);
+            return;
+        }
+        const bool drags = _random.Value() < 0.25f;
+        _velocity = drags ? Vec2(_random.InsideUnitSphere()) : Vec2();
+        _untilNextWhim = drags ? _random.Range(0.1f, 1.0f) : 0;
+        _thumb.Press(ChoosePlace());
+    }
+
+private:
+    Vec2 ChoosePlace() {
+        const float whim = _random.Value();
+        if (whim < 0.2f) return _thumb.position();
+        // Buttons draw the eye, or the small ones would hardly ever be met.
+        const std::optional<Stage> stage = Stage::Current();
+        const auto buttons = stage && whim < 0.5f ? stage->level->scene().FindComponents<engine::Button>()
+                                                  : std::vector<engine::Button*>();
+        if (buttons.empty()) return {_random.Value(), _random.Value()};
+        const engine::Button& button = *buttons[_random.Range(0, static_cast<int>(buttons.size()))];
+        return glm::clamp(
+            engine::RectTransform::Of(button.object()).screenRect().center() / Vec2(engine::Screen::size()), 0.0f,
+            1.0f);
+    }
+
+    engine::RandomGenerator _random;
+    Thumb _thumb;
+    Vec2 _velocity;
+    float _untilNextWhim = 0;
+};
+
+}  // namespace
+
+std::optional<Vec2> FindButton(std::string_view name) {
+    for (const engine::Scene* scene : {&engine::Scenes::current(), &engine::Scenes::app()}) {
+        for (const engine::Button* button : scene->FindComponents<engine::Button>()) {
+            if (button->name() != name || !button->acceptsClicks()) continue;
+            const Vec2 middle = engine::RectTransform::Of(button->object()).screenRect().center();
+            if (engine::Service<engine::EventSystem>().ClickTargetAt(middle) == &button->object())
+                return middle / Vec2(engine::Screen::size());
+        }
+    }
+    return std::nullopt;
+}
+
+std::unique_ptr<Bot> MakeBot(BotKind kind, std::uint64_t seed) {
+    if (kind == BotKind::Monkey) return std::make_unique<MonkeyBot>(seed);
+    return std::make_unique<PlayerBot>(kind);
+}
+
+}  // namespace playtest

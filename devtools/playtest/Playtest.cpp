@@ -1,0 +1,131 @@
+#include "playtest/Playtest.h"
+
+#include <chrono>
+
+#include <fmt/core.h>
+#include <sys/resource.h>
+
+#include "app/App.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/render/Graphics.h"
+#include "engine/storage/Storage.h"
+#include "playtest/Referee.h"
+
+namespace playtest {
+namespace {
+
+using engine::Json;
+
+constexpr float StallSeconds = 120;
+// With pictures, the last run's window is waited for.
+constexpr int SecondsOfAftermath = 4;
+
+template <class Work>
+double Milliseconds(const Work& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// What the frames cost.
+class Meter {
+public:
+    void Step(rollcall::App& app, float seconds) {
+        const bool wasLoading = !Stage::Current();
+        const double cost = Milliseconds([&] { app.Step(seconds); });
+        _stepMs.push_back(static_cast<float>(cost));
+        const bool isLoading = !Stage::Current();
+        _reloadMs = wasLoading || isLoading ? _reloadMs + cost : 0;
+        if (_hasStarted) _maxReloadMs = std::max(_maxReloadMs, _reloadMs);
+        _hasStarted |= !isLoading;
+    }
+
+    void Draw(rollcall::App& app) {
+        _drawMs.push_back(static_cast<float>(Milliseconds([&] {
+            app.Draw();
+            engine::Graphics::Finish();
+        })));
+        const auto& stats = engine::FindService<engine::Graphics>()->stats();
+        _maxDrawCalls = std::max(_maxDrawCalls, stats.drawCalls);
+        _maxTriangles = std::max(_maxTriangles, stats.triangles);
+    }
+
+    void AddTo(Json& summary) {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        summary.Set("stepMs", Percentiles(_stepMs));
+        summary.Set("drawMs", Percentiles(_drawMs));
+        summary.Set("maxDrawCalls", _maxDrawCalls);
+        summary.Set("maxTriangles", _maxTriangles);
+        summary.Set("maxReloadMs", engine::Math::Round(_maxReloadMs, 1));
+        summary.Set("peakRssMb", static_cast<int>(usage.ru_maxrss / 1024));
+    }
+
+private:
+    static Json Percentiles(std::vector<float>& samples) {
+        if (samples.empty()) return {};
+        std::ranges::sort(samples);
+        const auto at = [&](size_t percent) {
+            return engine::Math::Round(samples[(samples.size() - 1) * percent / 100], 3);
+        };
+        return Json::Object({{"p50", at(50)}, {"p99", at(99)}});
+    }
+
+    std::vector<float> _stepMs, _drawMs;
+    double _reloadMs = 0, _maxReloadMs = 0;
+    bool _hasStarted = false;
+    int _maxDrawCalls = 0, _maxTriangles = 0;
+};
+
+void Prepare(Options& options) {
+    if (options.draw || options.shots) options.game.display = rollcall::AppOptions::Display::Offscreen;
+    if (options.shots) std::filesystem::create_directories(*options.shots);
+    options.game.beforeBoot = [level = options.level, before = options.game.beforeBoot] {
+        if (before) before();
+        if (level) engine::Service<engine::Storage>().save.Set(rollcall::QJStr::Level, *level - 1);
+    };
+}
+
+}  // namespace
+
+bool Play(Options options, const std::function<void(const Json&)>& report) {
+    int errors = 0;
+    const engine::Log::Listener counter(
+        [&](engine::Log::Level level, std::string_view) { errors += level == engine::Log::Level::Error; });
+    Prepare(options);
+    // Before the app: the scene's signals call the referee until the app is gone.
+    Referee referee(options.bot == BotKind::Monkey ? std::nullopt : std::optional(StallSeconds));
+    rollcall::App app(options.game);
+    const std::unique_ptr<Bot> bot = MakeBot(options.bot, options.game.seed);
+    Meter meter;
+
+    const float seconds = 1.0f / static_cast<float>(options.fps);
+    int frame = 0, runs = 0, windowsPictured = 0;
+    std::optional<int> lastFrame = options.frames;
+    bool stalled = false;
+    while (frame != lastFrame && !stalled && !engine::Application::exitCode()) {
+        ++frame;
+        if (options.frames || runs < options.runs) bot->Act(seconds);
+        meter.Step(app, seconds);
+        if (const auto run = referee.Watch(seconds)) {
+            report(*run);
+            stalled = (*run)["outcome"] == Json("stalled");
+            if (++runs == options.runs && !options.frames)
+                lastFrame = frame + (options.shots ? SecondsOfAftermath * options.fps : 0);
+        }
+        const bool newWindow = std::exchange(windowsPictured, referee.windowsShown()) != referee.windowsShown();
+        const bool picture = options.shots && (newWindow || frame % options.fps == 0);
+        if (options.draw || picture) meter.Draw(app);
+        if (picture)
+            engine::FindService<engine::Graphics>()->Capture().SavePng(*options.shots /
+                                                                       fmt::format("{:06}.png", frame));
+    }
+
+    Json summary = Json::Object({{"frames", frame}, {"errors", errors}, {"hash", referee.hash()}});
+    meter.AddTo(summary);
+    report(summary);
+    return !stalled && errors == 0;
+}
+
+}  // namespace playtest

@@ -1,0 +1,94 @@
+#include "playtest/Referee.h"
+
+#include <cctype>
+
+#include <fmt/core.h>
+
+#include "finale/EndGame.h"
+#include "finale/FinishController.h"
+#include "framework/QJSgnl.h"
+#include "framework/currency/SoftCurrencyController.h"
+#include "framework/levels/BonusLevelsModel.h"
+#include "gameplay/GCSgnl.h"
+#include "gameplay/player/PlayerCaptureController.h"
+#include "gameplay/player/PlayerView.h"
+#include "gameplay/states/GameSceneState.h"
+#include "gameplay/vehicles/VehicleDummy.h"
+#include "signals/SignalHub.h"
+
+namespace playtest {
+
+using engine::Json;
+
+std::optional<Json> Referee::Watch(float seconds) {
+    _sinceOutcome += seconds;
+    const std::optional<Stage> stage = Stage::Current();
+    if (stage && _level.get() != stage->level) Begin(*stage);
+    if (stage && !_run.reported) {
+        Follow(*stage, seconds);
+        if (stage->level->completed()) return Report(stage, stage->level->failed() ? "failed" : "won");
+    }
+    if (_patience && _sinceOutcome > *_patience) return Report(stage, "stalled");
+    return std::nullopt;
+}
+
+void Referee::Begin(const Stage& stage) {
+    _level = stage.level;
+    _run = {.level = rollcall::LevelManager::instance().levelNumber() + 1,
+            .bonus = stage.Get<rollcall::BonusLevelsModel>().isCurrLevelBonus};
+    _run.aboard = stage.Get<rollcall::PlayerCaptureController>().count();
+    rollcall::SignalHub& hub = stage.Get<rollcall::SignalHub>();
+    hub.Get<rollcall::GCSgnl::PlayerSignals::CaptureCharacter>().On([this] {
+        ++_run.captured;
+        ++_run.aboard;
+    });
+    hub.Get<rollcall::QJSgnl::IUIWindowSignals::ShowComplete>().On([this] { ++_windowsShown; });
+}
+
+void Referee::Follow(const Stage& stage, float seconds) {
+    rollcall::PlayerView& player = *stage.Get<rollcall::GCLevelFacade>().playerView();
+    const Json vehicle = player.vehicleDummy()->id();
+    if (_run.vehicles.size() == 0 || _run.vehicles.items().back() != vehicle) _run.vehicles.Append(vehicle);
+
+    const int aboard = player.captureController->count();
+    _run.lost += std::max(_run.aboard - aboard, 0);
+    _run.aboard = aboard;
+    if (!stage.Get<rollcall::GameSceneState>().IsIn<rollcall::GameSceneState::Start>()) _run.seconds += seconds;
+    for (int axis = 0; axis < 3; ++axis) Digest(std::llround(player.transform().position()[axis] * 1000));
+}
+
+Json Referee::Report(const std::optional<Stage>& stage, const char* outcome) {
+    _run.reported = true;
+    _sinceOutcome = 0;
+    Digest(outcome[0]);
+    Json report = Json::Object({{"level", _run.level},
+                                {"bonus", _run.bonus},
+                                {"outcome", outcome},
+                                {"endGame", {}},
+                                {"vehicles", _run.vehicles},
+                                {"captured", _run.captured},
+                                {"lost", _run.lost}});
+    if (!stage) return report;
+
+    if (const auto* endGame = stage->Get<rollcall::FinishController>().endGame(); endGame && stage->level->finished()) {
+        std::string name = endGame->name();
+        name[0] = static_cast<char>(std::tolower(name[0]));
+        report.Set("endGame", name);
+    }
+    auto& gems = stage->Get<rollcall::SoftCurrencyController>();
+    report.Set("gems", gems.collectedDuringLevel());
+    report.Set("multiplier", gems.multiplier());
+    report.Set("balance", gems.earned());
+    report.Set("seconds", engine::Math::Round(_run.seconds, 1));
+    return report;
+}
+
+void Referee::Digest(std::int64_t value) {
+    _hash = (_hash ^ static_cast<std::uint64_t>(value)) * 0x100000001b3;
+}
+
+std::string Referee::hash() const {
+    return fmt::format("{:016x}", _hash);
+}
+
+}  // namespace playtest

@@ -1,0 +1,67 @@
+#include <cstdlib>
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include "app/GameOptions.h"
+#include "engine/core/Log.h"
+#include "playtest/Playtest.h"
+
+namespace {
+
+// A data folder for one playtest.
+struct ScratchDir {
+    ScratchDir() {
+        if (!mkdtemp(path.data())) throw std::runtime_error("Cannot make a temporary data folder.");
+    }
+    ~ScratchDir() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+
+    std::string path = std::filesystem::temp_directory_path() / "rollcall-playtest-XXXXXX";
+};
+
+int Run(int argc, char** argv) {
+    using playtest::BotKind;
+    const std::map<std::string, BotKind> bots{{"careful", BotKind::Careful},
+                                              {"idle", BotKind::Idle},
+                                              {"reckless", BotKind::Reckless},
+                                              {"monkey", BotKind::Monkey}};
+    playtest::Options options;
+    std::string bot = "careful";
+    bool verbose = false;
+
+    CLI::App program("Lets a bot play Rollcall on a simulated clock, and reports each run as a line of JSON.");
+    rollcall::AddGameOptions(program, options.game);
+    program.add_option("--bot", bot, "Who plays")->check(CLI::IsMember(bots));
+    program.add_option("--level", options.level, "The level to start at")->check(CLI::PositiveNumber);
+    program.add_option("--runs", options.runs, "Stop after so many runs (1)")->check(CLI::PositiveNumber);
+    program.add_option("--frames", options.frames, "Stop after so many frames instead")->check(CLI::PositiveNumber);
+    program.add_option("--fps", options.fps, "The simulated frame rate (60)")->check(CLI::Range(10, 1000));
+    program.add_flag("--draw", options.draw, "Render every frame, offscreen");
+    program.add_option("--shots", options.shots, "A folder for a picture of each second and each window");
+    program.add_flag("--verbose", verbose, "Print the whole log, not only warnings and errors");
+    CLI11_PARSE(program, argc, argv);
+    options.bot = bots.at(bot);
+
+    std::optional<ScratchDir> scratch;
+    if (options.game.dataDir.empty()) options.game.dataDir = scratch.emplace().path;
+    const auto printer = engine::Log::Printer(verbose ? engine::Log::Level::Info : engine::Log::Level::Warning);
+    const auto print = [](const engine::Json& report) {
+        fmt::print("{}\n", report.Dump());
+        std::fflush(stdout);
+    };
+    return playtest::Play(options, print) ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "error: {}\n", error.what());
+        return 1;
+    }
+}

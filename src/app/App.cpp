@@ -1,0 +1,85 @@
+#include "app/App.h"
+
+#include <chrono>
+#include <utility>
+
+#include "app/GameTypes.h"
+#include "engine/Engine.h"
+#include "engine/assets/Content.h"
+#include "engine/assets/TypeRegistry.h"
+#include "engine/core/Application.h"
+#include "engine/core/Error.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/input/Window.h"
+#include "engine/render/Graphics.h"
+#include "engine/scene/Scenes.h"
+#include "engine/storage/Storage.h"
+#include "framework/contexts/PreProjectContext.h"
+#include "framework/settings/GameCoreSettings.h"
+#include "platform/Platform.h"
+
+namespace rollcall {
+namespace {
+
+std::unique_ptr<engine::Window> OpenWindow(const AppOptions& options) {
+    if (options.display == AppOptions::Display::None) return nullptr;
+    return std::make_unique<engine::Window>(
+        engine::WindowOptions{"Rollcall", options.size, options.display == AppOptions::Display::Offscreen});
+}
+
+}  // namespace
+
+App::App(const AppOptions& options)
+    : _window(OpenWindow(options)),
+      _engine({.contentRoots = options.contentRoots,
+               .dataDir = options.dataDir,
+               .version = ROLLCALL_VERSION,
+               .seed = options.seed}) {
+    try {
+        engine::Screen::setSize(options.size);
+        if (_window) _engine.Add<engine::Graphics>();
+        _engine.Add<engine::Storage>();
+        RegisterGameTypes(engine::Service<engine::TypeRegistry>());
+        if (options.beforeBoot) options.beforeBoot();
+        platform::Start(options.platformFile);
+        engine::Content::Load<GameCoreSettings>("Settings/GameCoreSettings");
+    } catch (const std::exception& error) {
+        throw engine::FatalError(error.what());
+    }
+    engine::Scenes::Boot({PreProjectContext::InitializeOnLoad}, "Loading");
+}
+
+App::~App() = default;
+
+void App::Step(float seconds) {
+    if (!engine::Application::exitCode()) _engine.Step(seconds);
+}
+
+void App::Draw() {
+    engine::Graphics& graphics = *engine::FindService<engine::Graphics>();
+    // After the first picture, so as not to delay it.
+    if (engine::Time::frameCount() > 1 && !std::exchange(_warmedUp, true)) graphics.WarmUp();
+    graphics.Draw();
+}
+
+int App::Run() {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    while (!engine::Application::exitCode()) {
+        _window->PumpEvents();
+        const auto now = Clock::now();
+        const std::chrono::duration<float> elapsed = now - std::exchange(last, now);
+        if (_window->isHidden()) {
+            engine::Window::WaitForEvents();
+            continue;
+        }
+        Step(elapsed.count());
+        Draw();
+        engine::FindService<engine::Graphics>()->Present();
+        _window->Swap();
+    }
+    return *engine::Application::exitCode();
+}
+
+}  // namespace rollcall

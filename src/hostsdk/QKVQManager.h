@@ -1,0 +1,92 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+class RectTransform;
+class SceneObject;
+class Text;
+}  // namespace engine
+
+namespace rollcall {
+
+class SettingView;
+
+// The host's distribution channels. On the first two, the test channels, videos pay at once and no ads are opened.
+enum class ChanelType { sucai, common, vivo, oppo, xiaomi };
+
+// The game's one door to the regional host's SDK: ads, statistics and channel facts. It lasts as long as the app.
+class QKVQManager : public engine::Component {
+public:
+    static constexpr const char* MessageSlot = "load_msg";
+
+    // The one that woke last.
+    static QKVQManager* instance();
+    std::function<void()> FindAction(std::string_view name) override;
+
+    // A rewarded video. The callback runs only if it was watched; otherwise a toast says why not.
+    void OnShowAd(const std::string& position, std::function<void()> callback);
+    bool CheckAdReady(const std::string& position) const;
+    void CheckAdReady(const std::string& position, engine::SceneObject& shownIfReady) const;
+    // An interstitial. On oppo only the automatic ones, `isOppoShowPlaque`, are shown. The callback never runs.
+    void OnShowAdPlaque(const std::string& title, int level, bool isOppoShowPlaque,
+                        const std::function<void()>& callback = {});
+
+    void ShowAdBanner();
+    void HideAdBanner();
+    // The message slot takes turns with the banner.
+    void OnShowMSG(const std::string& title = MessageSlot);
+    void OnHideMSG(const std::string& title = MessageSlot);
+    // The native slot.
+    void OnShowVq();
+    void OnHideVq();
+
+    void OnTjCustom(const std::string& eventId);
+    void OnTjCustom(const std::string& eventId, const std::string& key, const std::string& value);
+    void OnTjStartLevel(int level);
+    void OnTjLevelFail(int level);
+    void OnTjStartWin(int level);
+
+    // True on a test channel.
+    bool GetChannel() const { return Is(ChanelType::sucai) || Is(ChanelType::common); }
+    bool GetChannel(std::string_view name) const;
+    bool GetOppoChannel() const { return Is(ChanelType::oppo); }
+    bool GetVivoChannel() const { return Is(ChanelType::vivo); }
+    bool GetXiaomiChannel() const { return Is(ChanelType::xiaomi); }
+    std::optional<std::string> GetConfigValue(const std::string& key) const;
+    // Empty for a vehicle that has no name to show.
+    std::string GetCarName(std::string_view id) const;
+
+    void ShowTip(const std::string& text);
+    void OpenUser();
+    void OpenPrivacy();
+    void OnMoreGame();
+    void ShowSettingPanel();
+    void HideSettingPanel();
+    bool IsSettingPanelShow() const;
+
+    // The loading scene has handed over.
+    bool isloading = false;
+    // False while a window is using the message slot.
+    bool isCanHideMsg = true;
+    // The music has been started.
+    bool isLoadBgm = false;
+
+private:
+    void OnCreate() override;
+    void OnFrame() override;
+    bool Is(ChanelType channel) const;
+
+    engine::RectTransform* _mainHT = nullptr;
+    engine::RectTransform* _bottomHT = nullptr;
+    engine::Text* _tip = nullptr;
+    engine::SceneObject* _exitPanel = nullptr;
+    SettingView* _settingPanel = nullptr;
+};
+
+}  // namespace rollcall

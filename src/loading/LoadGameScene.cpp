@@ -1,0 +1,80 @@
+#include "loading/LoadGameScene.h"
+
+#include <utility>
+
+#include "engine/assets/Fields.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/widgets/Slider.h"
+#include "engine/core/Error.h"
+#include "engine/inject/Context.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "engine/streams/Routine.h"
+#include "engine/tween/CanvasTweens.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/Tweens.h"
+#include "framework/levels/LevelManager.h"
+#include "framework/themes/LevelThemeController.h"
+#include "hostsdk/QKVQManager.h"
+
+namespace rollcall {
+namespace {
+
+constexpr const char* GameSceneName = "GameScene";
+constexpr float Breath = 0.1f;
+constexpr float NearlyLoaded = 0.9f;
+
+// The theme was applied while this scene was still the one whose sky and fog are shown.
+void ApplyTheme() {
+    auto* themes = LevelManager::instance().sceneContext()->container()->TryResolve<LevelThemeController>();
+    if (themes && themes->theme()) themes->theme()->ApplyRenderSettings();
+}
+
+}  // namespace
+
+void LoadGameScene::Describe(engine::Fields& f) {
+    f("_eventSystem", _eventSystem).required("_progress", _progress);
+}
+
+void LoadGameScene::Verify() {
+    if (!GetComponent<engine::CanvasGroup>()) throw engine::ContentError("it needs a CanvasGroup on the same object");
+}
+
+void LoadGameScene::SetProgress(float value) {
+    _progress->setValue(value);
+}
+
+void LoadGameScene::OnHalcyraReadyEvent() {
+    if (!std::exchange(_begun, true)) engine::StartRoutine(this, Load());
+}
+
+engine::Routine LoadGameScene::Load() {
+    co_await engine::Wait::Seconds(Breath);
+    const auto load = engine::Scenes::Load(GameSceneName, engine::LoadMode::Additive);
+    load->allowActivation = false;
+    while (load->progress < NearlyLoaded) {
+        SetProgress(load->progress);
+        co_await engine::Wait::NextFrame();
+    }
+    co_await engine::Wait::Seconds(Breath);
+    engine::Destroy(_eventSystem);
+    SetProgress(NearlyLoaded);
+    load->allowActivation = true;
+    while (!load->isDone) co_await engine::Wait::NextFrame();
+    SetProgress(1);
+
+    while (!LevelManager::initialized() || !LevelManager::instance().started()) co_await engine::Wait::NextFrame();
+    engine::Scenes::SetActive(*engine::Scenes::Find(GameSceneName));
+    co_await engine::Wait::Seconds(Breath);
+    ApplyTheme();
+
+    const engine::Tween fade =
+        engine::Tweens::Fade(*GetComponent<engine::CanvasGroup>(), 0, 0.3f).WithEase(engine::Ease::Linear);
+    while (fade.active()) co_await engine::Wait::NextFrame();
+    engine::Scenes::Unload(scene());
+    QKVQManager::instance()->isloading = true;
+    QKVQManager::instance()->OnShowVq();
+}
+
+}  // namespace rollcall

@@ -1,0 +1,98 @@
+#include "platform/LocalServices.h"
+
+#include <fstream>
+
+#include "engine/Engine.h"
+#include "engine/assets/Content.h"
+#include "engine/assets/Fields.h"
+#include "engine/canvas/widgets/Button.h"
+#include "engine/core/Application.h"
+#include "engine/scene/Scenes.h"
+#include "engine/tween/Tweens.h"
+
+namespace platform {
+namespace {
+
+using engine::Json;
+
+constexpr std::streamoff LargestEventFile = 256 * 1024;
+constexpr float FetchSeconds = 0.1f;
+constexpr float BuzzSeconds = 0.1f;
+
+// Nothing depends on the record, so a file that cannot be written is no failure.
+struct EventFile {
+    std::filesystem::path path = engine::Application::dataDir() / "events.jsonl";
+    std::ofstream stream{path, std::ios::app | std::ios::ate};
+
+    void Append(const std::string& line) {
+        if (stream.tellp() > LargestEventFile) {
+            std::error_code ignored;
+            std::filesystem::rename(path, std::filesystem::path(path) += ".old", ignored);
+            stream = std::ofstream(path);
+        }
+        stream << line << std::endl;
+    }
+};
+
+void RecordLevel(const char* event, int level) {
+    Record("publisher", event, Json::Object({{"level", level}}));
+}
+
+}  // namespace
+
+void LocalSettings::Describe(engine::Fields& f) {
+    f("channel", channel)("deviceId", deviceId)("ads", ads)("remote", remote);
+}
+
+Json LocalSettings::RemoteValue(const std::string& key) const {
+    const auto found = remote.find(key);
+    return found == remote.end() ? Json() : found->second;
+}
+
+void Record(const char* party, const char* event, Json details) {
+    Json line = Json::Object({{"to", party}, {"event", event}});
+    for (const std::string& key : details.keys()) line.Set(key, details[key]);
+    engine::Service<EventFile>().Append(line.Dump());
+}
+
+void ShowPage(const std::string& name, std::function<void()> onClosed) {
+    Record("host", "pageOpened", Json::Object({{"page", name}}));
+    const engine::Scenes::Within scope(engine::Scenes::app());
+    engine::SceneObject* page = Instantiate(engine::Content::Load<engine::SceneObject>("Host/Pages/" + name));
+    page->GetComponentInChildren<engine::Button>()->onClick.AddListener([page, onClosed = std::move(onClosed)] {
+        page->SetActive(false);
+        Destroy(page);
+        if (onClosed) onClosed();
+    });
+}
+
+void LocalPublisher::LevelStarted(int level) {
+    RecordLevel("levelStarted", level);
+}
+
+void LocalPublisher::LevelCompleted(int level) {
+    RecordLevel("levelCompleted", level);
+}
+
+void LocalPublisher::LevelFailed(int level) {
+    RecordLevel("levelFailed", level);
+}
+
+void LocalRemoteConfig::Fetch(std::function<void(Origin)> onCompleted) {
+    const auto complete = [this, onCompleted = std::move(onCompleted)] {
+        _fetched = true;
+        onCompleted(Origin::Remote);
+    };
+    engine::Tweens::DelayedCall(FetchSeconds, complete).LinkTo(engine::Scope::App());
+}
+
+void LocalHaptics::Play(Type type) {
+    Record("haptics", "played", Json::Object({{"type", static_cast<int>(type)}}));
+    engine::Tweens::Kill(this);
+    const auto stop = [this] {
+        if (onStopped) onStopped();
+    };
+    engine::Tweens::DelayedCall(BuzzSeconds, stop).WithId(this).LinkTo(engine::Scope::App());
+}
+
+}  // namespace platform
