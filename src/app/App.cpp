@@ -16,6 +16,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Storage.h"
 #include "framework/contexts/PreProjectContext.h"
+#include "framework/modules/debug/CheatAndDebugService.h"
 #include "framework/settings/GameCoreSettings.h"
 #include "platform/Platform.h"
 
@@ -47,7 +48,7 @@ App::App(const AppOptions& options)
     } catch (const std::exception& error) {
         throw engine::FatalError(error.what());
     }
-    engine::Scenes::Boot({PreProjectContext::InitializeOnLoad}, "Loading");
+    engine::Scenes::Boot({CheatAndDebugStarter::Startup, PreProjectContext::InitializeOnLoad}, "Loading");
 }
 
 App::~App() = default;

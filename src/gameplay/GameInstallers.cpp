@@ -38,6 +38,8 @@
 #include "gameplay/states/GameSceneState.h"
 #include "gameplay/states/GameSceneStateHandler.h"
 #include "gameplay/states/WinFailController.h"
+#include "meta/tuning/AbTests.h"
+#include "meta/tuning/GCCustomConsoleCommandsController.h"
 #include "meta/upgrades/UpgradeModels.h"
 #include "tools/input/CastEventCatcher.h"
 
@@ -50,6 +52,7 @@ void GameCorePreProjectInstaller::InstallBindings() {
         container().BindInstance(levels);
         container().Queue(*levels);
     }
+    if (GameCoreSettings::def()->remoteConfigs.enable) container().BindAtOnce<AbTest_NewAdditions3>();
 }
 
 void GameCorePreProjectInstaller::BindGameConfigs() {
@@ -61,6 +64,7 @@ void GameCoreProjectInstaller::InstallBindings() {
     ZelorCoreProjectInstaller::InstallBindings();
     BindSaves();
     BindModels();
+    container().BindAtOnce<GCCustomConsoleCommandsController>();
 }
 
 void GameCoreProjectInstaller::BindSaves() {

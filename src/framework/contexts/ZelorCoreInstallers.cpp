@@ -13,6 +13,7 @@
 #include "framework/effects/SlowMotionController.h"
 #include "framework/effects/VFXStack.h"
 #include "framework/levels/BonusLevelsModel.h"
+#include "framework/modules/debug/QJCustomConsoleCommandsController.h"
 #include "framework/save/BonusLevelsSaveData.h"
 #include "framework/save/ConfigPropertiesSaveData.h"
 #include "framework/save/SaveProperties.h"
@@ -48,6 +49,7 @@ void ZelorCoreProjectInstaller::InstallBindings() {
     container().BindInstance(
         engine::SceneObject::Create(QJStr::EngineEventProvider)->AddComponent<EngineEventProvider>());
     BindSaveProperties();
+    container().BindAtOnce<QJCustomConsoleCommandsController>();
 }
 
 void ZelorCoreProjectInstaller::BindRemoteConfigService() {

@@ -34,6 +34,11 @@ public:
     // For one load, instead of the selector's choice.
     void RequestLevelToLoadNext(engine::AssetRef assetReference) { _requestedLevel = std::move(assetReference); }
 
+    // Does nothing between two levels.
+    void RestartLevel() const {
+        if (_level) _level->Restart();
+    }
+
     // True from the first level's start on.
     bool started() const { return _started; }
     // Null between two levels.
