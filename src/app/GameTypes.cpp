@@ -9,6 +9,7 @@
 #include "loading/LoadGameScene.h"
 #include "sound/SoundTypes.h"
 #include "tools/ToolsTypes.h"
+#include "ui/UITypes.h"
 #include "ui/behaviours/BehaviourTypes.h"
 #include "ui/currency/CurrencyTypes.h"
 
@@ -23,6 +24,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterCurrencyTypes(types);
     RegisterHostTypes(types);
     types.Add<LoadGameScene>();
+    RegisterUITypes(types);
     RegisterGameplayTypes(types);
     RegisterFinaleTypes(types);
 }

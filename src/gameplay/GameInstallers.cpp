@@ -8,6 +8,7 @@
 #include "framework/contexts/ZelorCoreSceneInstaller.h"
 #include "framework/currency/SoftCurrency3D.h"
 #include "framework/levels/BonusLevelsModel.h"
+#include "framework/progress/Seasons.h"
 #include "framework/settings/GameCoreSettings.h"
 #include "gameplay/GCStr.h"
 #include "gameplay/barriers/DestructibleCrashController.h"
@@ -87,6 +88,7 @@ void GameSceneInstaller::Inject(engine::Injector& in) {
 
 void GameSceneInstaller::InstallBindings() {
     ZelorCoreSceneInstaller::InstallBindings();
+    BindLevelWindowController();
     container().BindInstance(_startVCam).WithId(GCStr::Start);
     container().BindInstance(_bonusStartVCam).WithId(GCStr::BonusLevel);
     container().BindAtOnce<GameSceneStateHandler, GameSceneState, CameraController>();
@@ -103,6 +105,10 @@ void GameSceneInstaller::InstallBindings() {
     container().Bind<SoftCurrency3D::Factory>();
     container().Bind<Character::Factory>();
     SetExecutionOrders();
+}
+
+void GameSceneInstaller::BindSeasonStepProgressDisplayBuilder() {
+    container().Bind<StepProgressDisplayBuilder<SeasonsProgressDisplay>>();
 }
 
 void GameSceneInstaller::BindPlayer() {
@@ -126,6 +132,7 @@ void GameSceneInstaller::SetExecutionOrders() {
     container().SetExecutionOrder<PlayerVehicleController>(2);
     container().SetExecutionOrder<PlayerStartBonusLevelController>(3);
     container().SetExecutionOrder<PlayerStartNormalLevelController>(3);
+    container().SetExecutionOrder<SeasonsPresenter>(1000);
     container().SetExecutionOrder<CameraController>(1000);
 }
 

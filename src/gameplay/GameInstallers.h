@@ -48,6 +48,7 @@ public:
 
 private:
     std::string currSceneName() const override { return GCStr::GameScene; }
+    void BindSeasonStepProgressDisplayBuilder() override;
     void BindPlayer();
     void BindSwitchedFeatures();
     void SetExecutionOrders();

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "framework/QJStr.h"
 #include "framework/ads/StartScreenIdleInterstitialController.h"
+#include "framework/bonus/BonusLevelsController.h"
 #include "framework/cameras/VirtualCameraController.h"
 #include "framework/config/QJGameConfigs.h"
 #include "framework/controls/Joystick.h"
@@ -15,7 +16,12 @@
 #include "framework/currency/SoftCurrencyController.h"
 #include "framework/currency/SoftCurrencyPresenter.h"
 #include "framework/fever/FeverController.h"
+#include "framework/levelend/LevelEndWindowController.h"
+#include "framework/levelend/ReviveController.h"
 #include "framework/levels/SceneLoader.h"
+#include "framework/popups/PopUpsController.h"
+#include "framework/progress/LevelPresenters.h"
+#include "framework/progress/Seasons.h"
 #include "framework/services/UserSettingsController.h"
 #include "framework/settings/GameCoreSettings.h"
 #include "framework/themes/LevelThemeController.h"
@@ -57,8 +63,16 @@ void ZelorCoreSceneInstaller::InstallBindings() {
                                                      gameConfigs->availableSounds->value()) {
         BindUserSettings();
     }
+    if (gameConfigs->seasonsProgressDisplayEnable->value()) BindSeasons();
+    if (settings.levelsSettings.enableLevelProgress) BindLevelProgress();
     BindFlyingBunchIconsAnimation();
     BindVirtualCameraShake();
+    if (gameConfigs->bonusLevelsEnable->value()) BindBonusLevels();
+    if (settings.popUps.enable) {
+        container().Bind<PopUpsController>();
+        container().BindFromScene<PopUpContainer>(engine::Inactive::Skip);
+    }
+    if (settings.revive.enable) container().BindAtOnce<ReviveController>();
     container().Bind<UIWindowFactory>();
     if (gameConfigs->gameComplexityTunerEnable->value())
         container().BindAtOnce<GameComplexityTunerCalculateController, GameComplexityTunerActivateController>();
@@ -70,6 +84,23 @@ void ZelorCoreSceneInstaller::BindSoftCurrency() {
     if (currency.useSoftCurrencyPool) container().Bind<SoftCurrency3D::Pool>(currency.softCurrency3DTemplate);
     if (currency.enableSoftCurrencyFlyIcon)
         container().Bind<SoftCurrencyFlyIconView::Pool>(currency.softCurrencyFlyIconViewTemplate);
+}
+
+void ZelorCoreSceneInstaller::BindSeasons() {
+    container().BindAtOnce<SeasonsController, SeasonsPresenter>();
+    BindSeasonStepProgressDisplayBuilder();
+}
+
+void ZelorCoreSceneInstaller::BindLevelProgress() {
+    container().BindAtOnce<LevelProgressPresenter, LevelProgressModel>();
+}
+
+void ZelorCoreSceneInstaller::BindLevelWindowController() {
+    container().BindAtOnce<LevelEndWindowController>();
+}
+
+void ZelorCoreSceneInstaller::BindBonusLevels() {
+    container().BindAtOnce<BonusLevelsController>();
 }
 
 void ZelorCoreSceneInstaller::BindThemeController() {

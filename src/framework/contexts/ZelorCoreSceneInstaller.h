@@ -29,15 +29,21 @@ protected:
     virtual std::string currSceneName() const = 0;
 
     virtual void BindSoftCurrency();
+    virtual void BindSeasons();
+    virtual void BindSeasonStepProgressDisplayBuilder() = 0;
+    // For the game to call, if it ends its levels with the framework's windows.
+    virtual void BindLevelWindowController();
     virtual void BindThemeController();
     virtual void BindJoystick();
     virtual void BindSlideControl();
     virtual void BindVirtualCameraShake();
+    virtual void BindLevelProgress();
     virtual void BindFlyingBunchIconsAnimation();
     virtual void BindStartScreenIdleInterstitial();
     virtual void BindUserSettings();
     // For a game to call, if it has a fever meter.
     virtual void BindFeverController();
+    virtual void BindBonusLevels();
 
 private:
     engine::Camera* _mainCamera = nullptr;

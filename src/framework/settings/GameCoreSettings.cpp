@@ -5,6 +5,7 @@
 #include "framework/levels/LevelsCollection.h"
 #include "framework/themes/LevelThemeController.h"
 #include "ui/currency/SoftCurrencyViews.h"
+#include "ui/widgets/PopUpView.h"
 
 namespace rollcall {
 
@@ -101,6 +102,7 @@ void GameCoreSettings::UserSettings::Describe(engine::Fields& f) {
 
 void GameCoreSettings::PopUps::Describe(engine::Fields& f) {
     f("enable", enable);
+    f("templates", templates);
 }
 
 void GameCoreSettings::RemoteConfigs::Describe(engine::Fields& f) {

@@ -24,7 +24,7 @@ public:
 
     // The factor under the arrow.
     float x() const { return _selectedSector ? _selectedSector->x : 1; }
-    void Play();
+    void Play() { _playing = true; }
     void Stop() { _playing = false; }
     engine::Sequence PlaySelectAnimation(engine::Sequence sequence = {});
 

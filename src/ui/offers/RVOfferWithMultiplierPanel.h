@@ -5,6 +5,7 @@
 
 namespace rollcall {
 
+class IHapticService;
 class IMultiplierTickUISfxPlay;
 
 // An offer whose video multiplies the level's gems by the factor at which the bar is stopped.

@@ -29,16 +29,16 @@ public:
     ICountingSfxPlayer* countingSfxPlayer = nullptr;
 
 private:
-    void OnDestroy() override;
+    void Continue();
     void OnReward();
-    void PayBonus();
-    void FlyBonus(int from, int to, int bonus);
+    void FlyBonus(int bonus, int total);
 
     engine::CanvasGroup* _earnedGroup = nullptr;
     engine::Text* _txtEarned = nullptr;
     RVOfferWithMultiplierPanel* _rvOfferPanel = nullptr;
     engine::Transform* _flyingIconsAnimationStartPoint = nullptr;
     engine::Transform* _flyingIconsAnimationEndPoint = nullptr;
+    std::function<void()> _onContinue;
     int _collected = 0;
 };
 

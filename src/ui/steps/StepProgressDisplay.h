@@ -8,7 +8,7 @@
 namespace rollcall {
 
 class SeasonsController;
-class StepModel;
+struct StepModel;
 
 // A row of steps, which a StepProgressDisplayBuilder copies from `_stepViewSample`.
 class StepProgressDisplay : public CoreView {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/assets/AssetRef.h"
+#include "engine/canvas/Image.h"
 #include "framework/windows/UIDialogWindow.h"
 
 namespace rollcall {

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/widgets/Button.h"
+#include "engine/tween/Tween.h"
 #include "framework/windows/UIWindow.h"
 
 namespace rollcall {

@@ -11,6 +11,7 @@ namespace rollcall {
 class BonusLevelsController;
 class IBgmSfxPlayer;
 class IButtonUiClickSfxPlayer;
+class IHapticService;
 class LevelNumSaveProperty;
 class MusicEnabledSaveProperty;
 class SoftCurrencyController;
@@ -56,6 +57,7 @@ private:
     engine::Button* _btnSettings = nullptr;
     engine::Button* _btnGetGems = nullptr;
     engine::CanvasGroup* _group = nullptr;
+    bool _isSettingsOpen = false;
 };
 
 }  // namespace rollcall

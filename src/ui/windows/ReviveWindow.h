@@ -12,6 +12,8 @@ public:
     void Describe(engine::Fields& f) override;
     std::string id() const override;
     void Init() override;
+    using GlassUIWindow::Hide;
+    void Hide(float delay) override;
 
     RVOfferPanel* rvOfferPanel() const { return _rvOfferPanel; }
     void SetTimer(float sec);

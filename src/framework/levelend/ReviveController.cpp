@@ -1,0 +1,67 @@
+#include "framework/levelend/ReviveController.h"
+
+#include "engine/tween/Tweens.h"
+#include "framework/QJSgnl.h"
+#include "framework/QJStr.h"
+#include "framework/levels/LevelManager.h"
+#include "framework/levels/QJLevelFacade.h"
+#include "framework/settings/GameCoreSettings.h"
+#include "framework/windows/UIWindowFactory.h"
+#include "ui/windows/ReviveWindow.h"
+
+namespace rollcall {
+
+void ReviveController::Inject(engine::Injector& in) {
+    ControllerInternal::Inject(in);
+    in(levelManager, windowFactory);
+}
+
+void ReviveController::Construct() {
+    _available = levelManager->levelNumber() >= GameCoreSettings::def()->revive.startFromLevel;
+}
+
+void ReviveController::ShowWindow() {
+    windowFactory->Create<ReviveWindow>(QJStr::Revive, [this](ReviveWindow* window) { Offer(window); });
+}
+
+void ReviveController::Offer(ReviveWindow* window) {
+    RVOfferPanel* panel = window->rvOfferPanel();
+    panel->onRvClick.On([this, window, panel] {
+        engine::Tweens::Kill(this);
+        panel->onContinueClick.On([this, window] { Answer(window, hub->Get<QJSgnl::ReviveSignals::Apply>()); });
+        panel->SwitchToContinueAnimation();
+    });
+    panel->onNoThanksClick.On([this, window] { Answer(window, hub->Get<QJSgnl::ReviveSignals::Cancel>()); });
+
+    // Every window reports on this signal.
+    auto& showComplete = hub->Get<QJSgnl::IUIWindowSignals::ShowComplete>();
+    showComplete
+        .On([this, window](IUIWindow* shown) {
+            if (shown == window) CountDown(window);
+        })
+        .OffWhen([window] { return !window->shown(); }, false);
+
+    window->SetCountdown(1);
+    window->SetTimer(GameCoreSettings::def()->revive.countdownSec);
+    window->Show();
+}
+
+void ReviveController::CountDown(ReviveWindow* window) {
+    const float seconds = GameCoreSettings::def()->revive.countdownSec;
+    const auto show = [window, seconds](float share) {
+        window->SetCountdown(share);
+        window->SetTimer(share * seconds);
+    };
+    engine::Tweens::Value(1, 0, seconds, show).WithId(this).LinkTo(window).OnComplete([this, window] {
+        Answer(window, hub->Get<QJSgnl::ReviveSignals::Cancel>());
+    });
+}
+
+void ReviveController::Answer(ReviveWindow* window, ASignal<>& answer) {
+    if (!window->shown()) return;
+    engine::Tweens::Kill(this);
+    window->Hide();
+    answer.Dispatch();
+}
+
+}  // namespace rollcall

@@ -1,0 +1,13 @@
+#include "ui/widgets/BonusLevelRunButton.h"
+
+#include "tools/scene/TransformAnimationExtension.h"
+
+namespace rollcall {
+
+void BonusLevelRunButton::Shake() {
+    const auto pause = engine::Sequence::Create().LinkTo(this).AppendInterval(0.5f);
+    TransformAnimationExtension::DOShakeLocalRotationZ(_icon->transform(), 5, 0.1f, 10, pause)
+        .WithLoops(engine::Tween::Endless);
+}
+
+}  // namespace rollcall

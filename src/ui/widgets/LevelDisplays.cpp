@@ -1,0 +1,41 @@
+#include "ui/widgets/LevelDisplays.h"
+
+#include <locale>
+
+#include "framework/bonus/BonusLevelsController.h"
+#include "framework/levels/Level.h"
+#include "framework/save/SaveProperties.h"
+
+namespace rollcall {
+
+void LevelDisplay::Inject(engine::Injector& in) {
+    CoreView::Inject(in);
+    in(levelNum).optional(bonusLevelsController);
+}
+
+void LevelDisplay::OnStart() {
+    _txtLevel->setText(_prefix + std::to_string(ShownLevelNumber(bonusLevelsController, levelNum->value())));
+}
+
+void LevelNameDisplay::Inject(engine::Injector& in) {
+    CoreView::Inject(in);
+    in(level);
+}
+
+void LevelNameDisplay::OnStart() {
+    std::string text = level->levelName();
+    if (_upperCase) {
+        for (char& letter : text) letter = std::toupper(letter, std::locale::classic());
+    }
+    _txtLevelName->setText(std::move(text));
+}
+
+void EnableFromLevel::Inject(engine::Injector& in) {
+    in(levelNum);
+}
+
+void EnableFromLevel::OnStart() {
+    object().SetActive(levelNum->value() >= _fromLevel);
+}
+
+}  // namespace rollcall

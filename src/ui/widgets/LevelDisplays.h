@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string>
+
+#include "engine/canvas/Text.h"
+#include "engine/canvas/widgets/Slider.h"
+#include "framework/base/CoreView.h"
+
+namespace rollcall {
+
+class BonusLevelsController;
+class Level;
+class LevelNumSaveProperty;
+
+// Shows the level's number after `_prefix`.
+class LevelDisplay : public CoreView {
+public:
+    void Describe(engine::Fields& f) override { f.required("_txtLevel", _txtLevel)("_prefix", _prefix); }
+    void Inject(engine::Injector& in) override;
+
+    LevelNumSaveProperty* levelNum = nullptr;
+    BonusLevelsController* bonusLevelsController = nullptr;
+
+private:
+    void OnStart() override;
+
+    engine::Text* _txtLevel = nullptr;
+    std::string _prefix;
+};
+
+// Shows the level's name.
+class LevelNameDisplay : public CoreView {
+public:
+    void Describe(engine::Fields& f) override { f.required("_txtLevelName", _txtLevelName)("_upperCase", _upperCase); }
+    void Inject(engine::Injector& in) override;
+
+    Level* level = nullptr;
+
+private:
+    void OnStart() override;
+
+    engine::Text* _txtLevelName = nullptr;
+    bool _upperCase = false;
+};
+
+// Shows how far the player has come.
+class LevelProgressDisplay : public CoreView {
+public:
+    void Describe(engine::Fields& f) override { f.required("_slider", _slider); }
+
+    void SetProgress(float value) { _slider->setValue(value); }
+
+private:
+    engine::Slider* _slider = nullptr;
+};
+
+// Keeps its object active only from the saved level number `_fromLevel` on.
+class EnableFromLevel : public engine::Component {
+public:
+    void Describe(engine::Fields& f) override { f("_fromLevel", _fromLevel); }
+    void Inject(engine::Injector& in) override;
+
+    LevelNumSaveProperty* levelNum = nullptr;
+
+private:
+    void OnStart() override;
+
+    int _fromLevel = 0;
+};
+
+}  // namespace rollcall

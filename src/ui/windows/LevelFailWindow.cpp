@@ -1,0 +1,79 @@
+#include "ui/windows/LevelFailWindow.h"
+
+#include "framework/UISfxPlayers.h"
+#include "framework/levels/BonusLevelsModel.h"
+#include "framework/levels/Level.h"
+#include "framework/save/SaveProperties.h"
+#include "hostsdk/QKVQManager.h"
+#include "ui/offers/RVOfferPanel.h"
+#include "ui/windows/AdSlots.h"
+
+namespace rollcall {
+
+void LevelFailWindow::Describe(engine::Fields& f) {
+    LevelEndWindow::Describe(f);
+    f.required("_hintRounded", _hintRounded).required("_rvOfferPanel", _rvOfferPanel);
+}
+
+void LevelFailWindow::Inject(engine::Injector& in) {
+    LevelEndWindow::Inject(in);
+    in(level, levelNumSaveProperty).optional(levelFailUISfxPlay, bonusLevelsModel);
+}
+
+std::string LevelFailWindow::id() const {
+    return QJStr::Fail;
+}
+
+void LevelFailWindow::Init() {
+    LevelEndWindow::Init();
+    _hintRounded->object().SetActive(false);
+    _hintRounded->setLocalScale({});
+    allowOnClick = false;
+    _rvOfferPanel->Init();
+
+    if (canSkip()) {
+        _rvOfferPanel->onNoThanksClick.On([this] {
+            if (Choose()) onClick.Dispatch();
+        });
+        _rvOfferPanel->onRvClick.On([this] {
+            if (Choose()) level->Skip();
+        });
+        return;
+    }
+    _rvOfferPanel->onContinueClick.On([this] {
+        if (!Choose()) return;
+        QKVQManager::instance()->OnShowAdPlaque("game_fail", levelNumSaveProperty->value() + 1, false);
+        level->Restart();
+    });
+}
+
+bool LevelFailWindow::canSkip() const {
+    return bonusLevelsModel && !bonusLevelsModel->isCurrLevelBonus;
+}
+
+// True for the first choice only.
+bool LevelFailWindow::Choose() {
+    return !std::exchange(_chosen, true);
+}
+
+void LevelFailWindow::ShowContent(engine::Sequence) {
+    if (canSkip())
+        _rvOfferPanel->AppearOfferAnimation();
+    else
+        _rvOfferPanel->AppearContinueAnimation();
+}
+
+void LevelFailWindow::PlayShowSFX() {
+    if (levelFailUISfxPlay) levelFailUISfxPlay->PlayLevelFail();
+}
+
+void LevelFailWindow::OnEnable() {
+    QKVQManager::instance()->OnTjLevelFail(levelNumSaveProperty->value() + 1);
+    AdSlots::ShowMessage(true);
+}
+
+void LevelFailWindow::OnDisable() {
+    AdSlots::ShowMessage(false);
+}
+
+}  // namespace rollcall
