@@ -25,7 +25,9 @@ void CheckFile(const std::string& path) {
 
 void CheckContent() {
     int loaded = 0;
-    const std::vector<std::string> paths = engine::Content::List("");
+    std::vector<std::string> paths = engine::Content::List("");
+    // The stand-ins' set-up is no asset; it is checked as the game starts.
+    std::erase(paths, "platform");
     for (const std::string& path : paths) loaded += engine::Guarded([&] { CheckFile(path); }) ? 1 : 0;
     fmt::print("{} of {} files are in order\n", loaded, paths.size());
 }
