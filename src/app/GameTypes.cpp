@@ -8,8 +8,6 @@
 #include "hostsdk/HostViews.h"
 #include "loading/LoadGameScene.h"
 #include "sound/SoundTypes.h"
-#include "hostsdk/HostViews.h"
-#include "loading/LoadGameScene.h"
 #include "tools/ToolsTypes.h"
 #include "ui/UITypes.h"
 #include "ui/behaviours/BehaviourTypes.h"
