@@ -42,6 +42,8 @@
 #include "meta/tuning/AbTests.h"
 #include "meta/tuning/GCCustomConsoleCommandsController.h"
 #include "meta/upgrades/UpgradeModels.h"
+#include "sound/SceneSfxController.h"
+#include "sound/UiSfxController.h"
 #include "tools/input/CastEventCatcher.h"
 
 namespace rollcall {
@@ -123,6 +125,7 @@ void GameSceneInstaller::BindPlayer() {
 }
 
 void GameSceneInstaller::BindSwitchedFeatures() {
+    if (gcGameConfigs->availableSounds->value()) container().BindAtOnce<SceneSfxController, UiSfxController>();
     if (gcGameConfigs->excessCharacterToGem->value()) container().BindAtOnce<ExcessCharacterToGemController>();
     if (GameCoreSettings::def()->revive.enable) container().BindAtOnce<PlayerReviveController>();
 }

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/audio/Audio.h"
+#include "framework/UISfxPlayers.h"
+#include "meta/common/RewardSfxPlayers.h"
+#include "sound/SfxController.h"
+
+namespace rollcall {
+
+// The sounds that windows and panels ask for, and the music. Only the one-shots ask the sound switch.
+class UiSfxController : public SfxController,
+                        public engine::IDisposable,
+                        public IButtonUiClickSfxPlayer,
+                        public ILevelWinUISfxPlay,
+                        public ILevelFailUISfxPlay,
+                        public IGiftOpenUISfxPlayer,
+                        public IUpgradeLevelUpSfxPlayer,
+                        public ICountingSfxPlayer,
+                        public IGiftShakeUISfxPlayer,
+                        public IMultiplierTickUISfxPlay,
+                        public IBgmSfxPlayer {
+public:
+    void Initialize() override;
+    void Dispose() override;
+
+    void PlayButtonClick() override { PlayOneShot(settings().ui.button); }
+    void PlayLevelWin() override { PlayOneShot(settings().ui.levelWin); }
+    void PlayLevelFail() override { PlayOneShot(settings().ui.levelFail); }
+    void PlayGiftOpen() override { PlayOneShot(settings().ui.giftOpen); }
+    void PlayUpgradeLevelUp() override { PlayOneShot(settings().ui.upgradeLevelUp); }
+    void PlayMultiplierTick() override { PlayOneShot(settings().ui.multiplierTick); }
+
+    void PlayCounting() override { _countingEvent.Start(); }
+    void StopCounting() override { _countingEvent.Stop(engine::StopMode::FadeOut); }
+    void PlayGiftShake() override { _giftShakeEvent.Start(); }
+    void StopGiftShake() override { _giftShakeEvent.Stop(engine::StopMode::FadeOut); }
+
+    void PlayBgm() override;
+    void StopBgm() override;
+
+private:
+    static engine::AudioInstance& bgmEvent();
+
+    engine::AudioInstance _giftShakeEvent;
+    engine::AudioInstance _countingEvent;
+};
+
+}  // namespace rollcall
