@@ -1,5 +1,6 @@
 #include "ui/UITypes.h"
 
+#include "ui/ads/FakeAds.h"
 #include "ui/offers/SoftCurrencyLevelCompletePanel.h"
 #include "ui/settings/GameInfoWindow.h"
 #include "ui/settings/UserSettingsDialog.h"
@@ -31,6 +32,7 @@ void RegisterUITypes(engine::TypeRegistry& types) {
     types.Add<LevelDisplay, LevelNameDisplay, LevelProgressDisplay, LevelTimer, EnableFromLevel, BonusLevelRunButton>();
     types.Add<HintView, DeactivateHintViewOnState, DeactivateHintViewOnStateWithDrag, PopUpView, TextPopUpView>();
     types.Add<JoystickView, FixedJoystickView, EmojiIcon, FeverView, CrossPromoView>();
+    types.Add<FakeAd, FakeInterstitial, FakeRV>();
 }
 
 }  // namespace rollcall
