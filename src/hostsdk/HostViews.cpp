@@ -8,7 +8,6 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/Storage.h"
-#include "gameplay/items/Button.h"
 #include "hostsdk/QKVQManager.h"
 #include "platform/Platform.h"
 

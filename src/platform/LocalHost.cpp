@@ -10,6 +10,7 @@
 #include "engine/canvas/widgets/Slider.h"
 #include "engine/core/Application.h"
 #include "engine/core/Error.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tweens.h"
 
@@ -87,7 +88,7 @@ void LocalHost::OpenNativeAd(const std::string& position, engine::RectTransform*
     RecordAd("adOpened", position);
     _slots[position].open = true;
     // The test channels serve no ads, so there the slot stays empty.
-    if (frame && HasExitDialog()) Open(position, "Host/Ads/Native", frame);
+    if (frame && isStoreChannel()) Open(position, "Host/Ads/Native", frame);
 }
 
 void LocalHost::CloseAd(const std::string& position) {
@@ -101,18 +102,25 @@ void LocalHost::OpenPage(Page page) {
     ShowPage(page == Page::Privacy ? "Privacy" : page == Page::UserAgreement ? "UserAgreement" : "MoreGames");
 }
 
-bool LocalHost::HasExitDialog() const {
+bool LocalHost::isStoreChannel() const {
     return channel() == "vivo" || channel() == "oppo" || channel() == "xiaomi";
 }
 
 void LocalHost::OpenExitDialog() {
     Record("host", "exitDialogOpened");
     const bool isNew = !_slots[ExitSlot].placeholder;
-    const engine::SceneObject& dialog = Open(ExitSlot, "Host/ExitDialog", nullptr);
-    if (isNew)
-        dialog.transform().Find("Dialog/ExitButton")->GetComponent<engine::Button>()->onClick.AddListener([] {
-            engine::Application::Quit();
-        });
+    engine::SceneObject& dialog = Open(ExitSlot, "Host/ExitDialog", nullptr);
+    engine::Time::setPaused(true);
+    if (!isNew) return;
+
+    const auto onClick = [&dialog](const char* button) -> engine::Event& {
+        return dialog.transform().Find(button)->GetComponent<engine::Button>()->onClick;
+    };
+    onClick("Dialog/ExitButton").AddListener([] { engine::Application::Quit(); });
+    onClick("Dialog/AgainButton").AddListener([&dialog] {
+        dialog.SetActive(false);
+        engine::Time::setPaused(false);
+    });
 }
 
 void LocalHost::CustomEvent(const std::string& id, const std::map<std::string, std::string>& attributes) {

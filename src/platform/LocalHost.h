@@ -28,8 +28,8 @@ public:
     void CloseAd(const std::string& position) override;
 
     void OpenPage(Page page) override;
-    // The stores' own channels have one.
-    bool HasExitDialog() const override;
+    bool HasExitDialog() const override { return isStoreChannel(); }
+    // The game is paused behind it.
     void OpenExitDialog() override;
 
     void CustomEvent(const std::string& id, const std::map<std::string, std::string>& attributes) override;
@@ -49,6 +49,7 @@ private:
         bool open = false;
     };
 
+    bool isStoreChannel() const;
     engine::SceneObject& Open(const std::string& slot, const char* placeholder, engine::RectTransform* frame);
     // Returns whether the game has to go on standing still.
     bool PlayFullScreen(float seconds);
