@@ -1,5 +1,3 @@
-#include "ui/ads/FakeAds.h"
-
 #include <gmock/gmock.h>
 
 #include "app/GameTypes.h"
@@ -10,6 +8,7 @@
 #include "engine/inject/Container.h"
 #include "signals/SignalHub.h"
 #include "support/engine/Finger.h"
+#include "ui/ads/FakeAds.h"
 
 namespace rollcall {
 namespace {
@@ -27,7 +26,8 @@ protected:
     template <class T>
     T& Create(const std::string& name) {
         engine::Transform& canvas = world.Spawn(R"({"template": "@UI/Kit/Canvas"})").transform();
-        T* created = engine::Container::Root().Instantiate(engine::Content::Load<T>("UI/SimulatedAds/" + name), &canvas);
+        T* created =
+            engine::Container::Root().Instantiate(engine::Content::Load<T>("UI/SimulatedAds/" + name), &canvas);
         ad = created;
         ad->onOpen.On([this] { heard.push_back("open"); });
         ad->onClick.On([this] { heard.push_back("click"); });
