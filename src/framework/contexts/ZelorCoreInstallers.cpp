@@ -6,6 +6,8 @@
 #include "engine/inject/Injector.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/QJStr.h"
+#include "framework/ads/AdsController.h"
+#include "framework/ads/AdsStarterController.h"
 #include "framework/base/EngineEventProvider.h"
 #include "framework/config/QJGameConfigs.h"
 #include "framework/config/RemoteConfigValue.h"
@@ -50,6 +52,7 @@ void ZelorCoreProjectInstaller::InstallBindings() {
         engine::SceneObject::Create(QJStr::EngineEventProvider)->AddComponent<EngineEventProvider>());
     BindSaveProperties();
     container().BindAtOnce<QJCustomConsoleCommandsController>();
+    if (GameCoreSettings::def()->ads.enabled()) BindAds();
 }
 
 void ZelorCoreProjectInstaller::BindRemoteConfigService() {
@@ -69,6 +72,20 @@ void ZelorCoreProjectInstaller::BindSaveProperties() {
     container().BindAtOnce<MusicEnabledSaveProperty, SoundsEnabledSaveProperty, HapticEnabledSaveProperty>();
     container().Bind<GameComplexityTunerBiasSaveProperty>();
     container().Bind<BonusLevelsSaveData>();
+}
+
+void ZelorCoreProjectInstaller::BindAds() {
+    if (GameCoreSettings::def()->ads.startViaRemoteConfig) {
+        BindShowAdsRC();
+        container().BindAtOnce<AdsStarterViaRemoteConfigController>();
+    } else {
+        container().BindAtOnce<AdsStarterViaInitializeController>();
+    }
+    container().BindAtOnce<AdsController>();
+}
+
+void ZelorCoreProjectInstaller::BindShowAdsRC() {
+    container().BindAtOnce<ShowAdsRC>();
 }
 
 void ZelorCoreVFXStackInstaller::Describe(engine::Fields& f) {

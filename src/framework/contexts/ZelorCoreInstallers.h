@@ -40,10 +40,12 @@ public:
 
 protected:
     virtual void BindRemoteConfigService();
+    virtual void BindShowAdsRC();
 
 private:
     void BindAppVersion();
     void BindSaveProperties();
+    void BindAds();
 
     int _targetFrameRate = 60;
 };
