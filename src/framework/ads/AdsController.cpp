@@ -91,8 +91,8 @@ void AdsController::RestartInterval() {
     _lastInterstitialTime = engine::Time::time();
 }
 
-std::int64_t AdsController::shownLevel() const {
-    return std::int64_t{levelNumSaveProperty->value()} + 1;
+int AdsController::shownLevel() const {
+    return levelNumSaveProperty->number() + 1;
 }
 
 }  // namespace rollcall

@@ -23,7 +23,7 @@ public:
     void OnRVEarn() { RestartInterval(); }
     bool IsRewardedAllowedInLevel() const;
     // The level, as shown, on which the app started.
-    std::int64_t startLevel() const { return _startLevel; }
+    int startLevel() const { return _startLevel; }
 
     LevelManager* levelManager = nullptr;
     AdsStarterController* adsStarterController = nullptr;
@@ -39,10 +39,10 @@ private:
     void OnInterstitialOpen();
     void OnInterstitialClose();
     void RestartInterval();
-    std::int64_t shownLevel() const;
+    int shownLevel() const;
 
     float _lastInterstitialTime = -1;
-    std::int64_t _startLevel = 0;
+    int _startLevel = 0;
 };
 
 }  // namespace rollcall

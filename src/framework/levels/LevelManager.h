@@ -46,7 +46,7 @@ public:
     engine::SceneContext* sceneContext() const { return _sceneContext.get(); }
 
     // The saved number, from 0.
-    int levelNumber() { return std::max(levelNumSaveProperty.value(), 0); }
+    int levelNumber() { return levelNumSaveProperty.number(); }
     // The pass through the level list, from 1.
     int loop() const { return _loop; }
     int selectedLevelIndex() const { return _selectedLevelIndex; }

@@ -19,7 +19,7 @@ int DrawOtherThan(int previous, int count) {
 }  // namespace
 
 int RepeatLoop::GetIndex(LevelManager& levelManager) {
-    const int number = levelManager.levelNumber();
+    const int number = std::max(levelManager.levelNumSaveProperty.value(), 0);
     return levelManager.loop() == 1 ? number : number % levelManager.loopableCount();
 }
 

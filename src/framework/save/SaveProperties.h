@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <limits>
+
 #include "framework/AppVersion.h"
 #include "framework/QJStr.h"
 #include "framework/save/SaveProperty.h"
@@ -11,6 +14,9 @@ class LevelNumSaveProperty : public SaveProperty<int> {
 public:
     std::string key() const override { return QJStr::Level; }
     int defaultValue() const override { return 0; }
+
+    // Whatever the file holds, never negative and safe to add 1 to.
+    int number() { return std::clamp(value(), 0, std::numeric_limits<int>::max() - 1); }
 };
 
 // Which level was played last; -1 for none.

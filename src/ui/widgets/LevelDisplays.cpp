@@ -14,7 +14,7 @@ void LevelDisplay::Inject(engine::Injector& in) {
 }
 
 void LevelDisplay::OnStart() {
-    _txtLevel->setText(_prefix + std::to_string(ShownLevelNumber(bonusLevelsController, levelNum->value())));
+    _txtLevel->setText(_prefix + std::to_string(ShownLevelNumber(bonusLevelsController, levelNum->number())));
 }
 
 void LevelNameDisplay::Inject(engine::Injector& in) {

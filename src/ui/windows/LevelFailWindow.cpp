@@ -42,7 +42,7 @@ void LevelFailWindow::Init() {
     }
     _rvOfferPanel->onContinueClick.On([this] {
         if (!Choose()) return;
-        QKVQManager::instance()->OnShowAdPlaque("game_fail", levelNumSaveProperty->value() + 1, false);
+        QKVQManager::instance()->OnShowAdPlaque("game_fail", levelNumSaveProperty->number() + 1, false);
         level->Restart();
     });
 }
@@ -68,7 +68,7 @@ void LevelFailWindow::PlayShowSFX() {
 }
 
 void LevelFailWindow::OnEnable() {
-    QKVQManager::instance()->OnTjLevelFail(levelNumSaveProperty->value() + 1);
+    QKVQManager::instance()->OnTjLevelFail(levelNumSaveProperty->number() + 1);
     AdSlots::ShowMessage(true);
 }
 

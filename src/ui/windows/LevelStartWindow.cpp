@@ -50,7 +50,7 @@ void LevelStartWindow::Init() {
     _group = GetComponent<engine::CanvasGroup>();
     _group->setAlpha(_activeAtStart ? 1 : 0);
 
-    const int number = ShownLevelNumber(bonusLevelsController, levelNumSaveProperty->value());
+    const int number = ShownLevelNumber(bonusLevelsController, levelNumSaveProperty->number());
     const bool isBonus = bonusLevelsController && bonusLevelsController->model->isCurrLevelBonus;
     _txtLevel->setText(isBonus ? fmt::format("钻石关卡{0}", number) : fmt::format("第{0}关", number));
     _txtGetGem->setText(std::to_string(GemReward()));
@@ -92,7 +92,7 @@ void LevelStartWindow::Show(float) {
 
 void LevelStartWindow::Hide(float delay) {
     if (!std::exchange(_shown, false)) return;
-    QKVQManager::instance()->OnTjStartLevel(ShownLevelNumber(bonusLevelsController, levelNumSaveProperty->value()));
+    QKVQManager::instance()->OnTjStartLevel(ShownLevelNumber(bonusLevelsController, levelNumSaveProperty->number()));
     hideStartSignal().Dispatch(this);
     _group->setBlocksRaycasts(false);
     engine::Tweens::Fade(*_group, 0, hideDuration).WithDelay(delay).WithEase(hideEase).OnComplete([this] {
