@@ -7,6 +7,7 @@
 #include "gameplay/GameplayTypes.h"
 #include "hostsdk/HostViews.h"
 #include "loading/LoadGameScene.h"
+#include "meta/MetaTypes.h"
 #include "sound/SoundTypes.h"
 #include "tools/ToolsTypes.h"
 #include "ui/UITypes.h"
@@ -21,6 +22,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterFrameworkTypes(types);
     RegisterCheatAndDebugTypes(types);
     RegisterBehaviourTypes(types);
+    RegisterMetaTypes(types);
     RegisterCurrencyTypes(types);
     RegisterHostTypes(types);
     types.Add<LoadGameScene>();

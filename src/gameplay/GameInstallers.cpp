@@ -39,9 +39,16 @@
 #include "gameplay/states/GameSceneState.h"
 #include "gameplay/states/GameSceneStateHandler.h"
 #include "gameplay/states/WinFailController.h"
+#include "meta/gifts/GiftDummyController.h"
+#include "meta/roulette/CharacterColorRoulettePresenter.h"
+#include "meta/seasons/GCSeasonsProgressDisplayBuilder.h"
+#include "meta/store/StoreController.h"
 #include "meta/tuning/AbTests.h"
 #include "meta/tuning/GCCustomConsoleCommandsController.h"
+#include "meta/unlocks/NewVehicleProgressController.h"
+#include "meta/upgrades/GemMagnetController.h"
 #include "meta/upgrades/UpgradeModels.h"
+#include "meta/upgrades/UpgradesController.h"
 #include "sound/SceneSfxController.h"
 #include "sound/UiSfxController.h"
 #include "tools/input/CastEventCatcher.h"
@@ -71,7 +78,7 @@ void GameCoreProjectInstaller::InstallBindings() {
 }
 
 void GameCoreProjectInstaller::BindSaves() {
-    container().BindAtOnce<VehiclesSaveData>();
+    container().BindAtOnce<VehiclesSaveData, CharacterColorIndexSaveProperty, CharacterColorRouletteModel>();
 }
 
 void GameCoreProjectInstaller::BindModels() {
@@ -97,20 +104,23 @@ void GameSceneInstaller::InstallBindings() {
     BindPlayer();
     container().BindAtOnce<PlayerCaptureController, FinishController>();
     container().BindAtOnce<PlayerKillController, PlayerRamController, PlayerTrapController, PlayerStuckController>();
-    container().BindAtOnce<DestructibleCrashController>();
-    container().BindAtOnce<CaptureEffectController>();
+    container().BindAtOnce<DestructibleCrashController, GemMagnetController>();
+    container().BindAtOnce<CaptureEffectController, GiftDummyController>();
     container().BindAtOnce<ObjectCreateController, HapticFxController>();
     BindSwitchedFeatures();
     container().BindAtOnce<MissileLauncherStickmanController, VehicleDummyController>();
+    container().BindAtOnce<UpgradesController, NewVehicleProgressController>();
+    container().BindAtOnce<CharacterColorRouletteController, CharacterColorRoulettePresenter>();
     container().BindAtOnce<LevelProgressController, WinFailController>();
     container().BindTransient<SphereCastEventCatcher>();
+    container().BindAtOnce<StoreController>();
     container().Bind<SoftCurrency3D::Factory>();
     container().Bind<Character::Factory>();
     SetExecutionOrders();
 }
 
 void GameSceneInstaller::BindSeasonStepProgressDisplayBuilder() {
-    container().Bind<StepProgressDisplayBuilder<SeasonsProgressDisplay>>();
+    container().Bind<GCSeasonsProgressDisplayBuilder>();
 }
 
 void GameSceneInstaller::BindPlayer() {

@@ -12,4 +12,11 @@ public:
     virtual engine::Sequence AppearAnimation(engine::Sequence sequence = {}) = 0;
 };
 
+// The same for taking itself away.
+class IHaveDisappearAnimation {
+public:
+    virtual ~IHaveDisappearAnimation() = default;
+    virtual engine::Sequence DisappearAnimation(engine::Sequence sequence = {}) = 0;
+};
+
 }  // namespace rollcall

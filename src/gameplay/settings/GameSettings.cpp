@@ -4,12 +4,22 @@
 #include "engine/render/Material.h"
 #include "gameplay/ladder/VehicleMode.h"
 #include "gameplay/settings/GCGameConfigs.h"
+#include "gameplay/vehicles/VehicleDummy.h"
 
 namespace rollcall {
 
 void VehicleSettings::Describe(engine::Fields& f) {
     f("modes", modes)("defaultSpeed", defaultSpeed)("slideSpeedX", slideSpeedX)("slideSpeedY", slideSpeedY);
     f("maxVelX", maxVelX)("maxVelY", maxVelY);
+}
+
+engine::Sprite* VehicleSettings::FindIcon(const std::string& vehicleId) const {
+    for (const VehicleMode* mode : modes) {
+        for (const VehicleMode::VehicleInfo& info : mode->infos()) {
+            if (info.dummy && info.dummy->id() == vehicleId) return info.icon;
+        }
+    }
+    return nullptr;
 }
 
 void GameplaySettings::CapturePopUp::Describe(engine::Fields& f) {

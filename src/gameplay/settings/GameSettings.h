@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/assets/AssetRef.h"
+#include "engine/canvas/Sprite.h"
 #include "engine/core/Math.h"
 #include "engine/tween/Ease.h"
 #include "framework/settings/Settings.h"
@@ -20,6 +21,8 @@ class VehicleMode;
 class VehicleSettings : public Settings<VehicleSettings> {
 public:
     void Describe(engine::Fields& f) override;
+    // A vehicle's picture on its rung; null if it stands on none.
+    engine::Sprite* FindIcon(const std::string& vehicleId) const;
 
     std::vector<VehicleMode*> modes;
     float defaultSpeed = 8;

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/assets/TypeRegistry.h"
+
+namespace rollcall {
+
+void RegisterMetaTypes(engine::TypeRegistry& types);
+
+}  // namespace rollcall
