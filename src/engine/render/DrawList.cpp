@@ -3,8 +3,11 @@
 namespace engine {
 
 void DrawList::Add(const Mesh& mesh, const Material& material, const Mat4& matrix, Color color) {
-    if (color.a <= 0) return;
+    constexpr float FadeLength = 3;
     const Vec3 center = matrix * Vec4(mesh.bounds().center, 1);
+    const float depth = _view->DepthOf(center);
+    if (material.fadeDistance > 0) color.a *= std::min(1 + (depth - material.fadeDistance) / FadeLength, 1.0f);
+    if (color.a <= 0) return;
     const Vec3 scale(glm::length(matrix[0]), glm::length(matrix[1]), glm::length(matrix[2]));
     if (scale.x * scale.y * scale.z == 0) return;
 
@@ -14,7 +17,7 @@ void DrawList::Add(const Mesh& mesh, const Material& material, const Mat4& matri
     const size_t level = mesh.LevelFor(girth * _view->PixelsPerUnit(center));
 
     const bool seeThrough = color.a < 1 || material.blends();
-    (seeThrough ? _seeThrough : _solid).push_back({&mesh, &material, level, matrix, color, _view->DepthOf(center)});
+    (seeThrough ? _seeThrough : _solid).push_back({&mesh, &material, level, matrix, color, depth});
 }
 
 MeshData& DrawList::Triangles(const Material& material) {

@@ -8,6 +8,7 @@ namespace engine {
 void Material::Describe(Fields& f) {
     f("color", color)("texture", texture)("tiling", tiling)("worldMapped", worldMapped)("gloss", gloss)("glow", glow);
     f("transparent", transparent)("additive", additive)("doubleSided", doubleSided)("fogged", fogged);
+    f("fadeDistance", fadeDistance);
 }
 
 const Material& Material::Default() {

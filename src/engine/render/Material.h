@@ -45,6 +45,8 @@ public:
     bool transparent = false;
     // Adds its light to what is behind it.
     bool additive = false;
+    // A mesh nearer to the camera than this fades away, so that it cannot hide what the camera follows.
+    float fadeDistance = 0;
     bool doubleSided = false;
     bool fogged = true;
 };

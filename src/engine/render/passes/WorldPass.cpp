@@ -50,8 +50,9 @@ void WorldPass::Draw(const View& view, std::span<Renderer* const> renderers, gl:
     DrawAllTriangles(Layer::Solid, stats);
     DrawItems(_list._solid, Layer::Solid, stats);
     DrawTriangles(_shadows.Build(_list._shadows, _list._solid), _shadows.material(), stats);
-    for (const auto& [type, batch] : _list._batches) batch->Flush(view, stats);
+    // Glass comes before the batches, so that what is written on it stays crisp.
     DrawItems(_list._seeThrough, Layer::SeeThrough, stats);
+    for (const auto& [type, batch] : _list._batches) batch->Flush(view, stats);
     DrawAllTriangles(Layer::SeeThrough, stats);
 }
 

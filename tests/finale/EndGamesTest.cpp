@@ -1,0 +1,143 @@
+#include <gmock/gmock.h>
+
+#include "engine/assets/Content.h"
+#include "engine/core/Error.h"
+#include "finale/EndGame.h"
+#include "finale/EndGameMultiplier.h"
+#include "finale/FinishController.h"
+#include "finale/RhombusEndGame.h"
+#include "finale/SpheresEndGame.h"
+#include "framework/currency/SoftCurrencyController.h"
+#include "gameplay/GCSgnl.h"
+#include "gameplay/barriers/Destructible.h"
+#include "support/game/Run.h"
+
+namespace rollcall {
+namespace {
+
+using engine::Json;
+using playtest::BotKind;
+using test::Track;
+
+constexpr int SeatsOfRung[] = {2, 5, 9, 13, 17, 21, 25};
+constexpr int GemsOnTrack = 3;
+
+// What the items that were touched should come to, by the end game's own rule.
+struct Tally {
+    std::string endGame;
+    float multiplier = 1;
+    int gems = GemsOnTrack;
+    int touches = 0;
+
+    void Add(const EndGameMultiplier& item) {
+        ++touches;
+        const auto* rhombus = dynamic_cast<const RhombusMultiplier*>(&item);
+        if (endGame == "Blocks" || endGame == "Stairs") {
+            multiplier = item.x();
+        } else if (endGame == "Counters") {
+            multiplier = std::max(multiplier + item.x(), 1.0f);
+        } else if (rhombus && !rhombus->containsGems()) {
+            gems = engine::Math::RoundToInt(gems * item.x());
+        } else {
+            gems += static_cast<int>(item.x());
+        }
+    }
+};
+
+class EachEndGame : public testing::TestWithParam<const char*> {};
+
+TEST_P(EachEndGame, EndsWinsAndPaysWithEveryRungSteeredOrNot) {
+    const std::string name = GetParam();
+    for (int rung = 1; rung <= 7; ++rung) {
+        for (const BotKind bot : {BotKind::Careful, BotKind::Idle}) {
+            SCOPED_TRACE(fmt::format("rung {}, {}", rung, bot == BotKind::Idle ? "idle" : "careful"));
+            const int aboard = SeatsOfRung[rung - 1];
+            // Far enough into the campaign for a revive to be on offer, which a won level must never open.
+            test::Run run(
+                Track(rung).Item("Gem", R"("repeat": {"count": 3, "step": [0, 0, 2]})").Characters(aboard - 1),
+                test::Setup()
+                    .Saved("Level", 2)
+                    .Content(
+                        "Settings/GameplaySettings",
+                        fmt::format(R"({{"endGames": {{"variants": [], "defaultVariant": "@EndGames/{}"}}}})", name)));
+            Tally tally{name};
+            run.Get<SignalHub>().Get<GCSgnl::EndGameSignals::TouchMultiplier>().On(
+                [&](EndGameMultiplier* item) { tally.Add(*item); });
+            run.PlayUntilFinish();
+            run.HandTo(bot);
+            run.PlayUntilDecided();
+
+            const auto& gems = run.Get<SoftCurrencyController>();
+            EXPECT_FALSE(run.level().failed());
+            EXPECT_NEAR(gems.multiplier(), tally.multiplier, 0.006f);
+            const bool hasLooseGems = name == "Blocks" || name == "Walls" || name == "Spheres";
+            if (hasLooseGems) {
+                EXPECT_GE(gems.collectedDuringLevel(), GemsOnTrack);
+            } else {
+                EXPECT_EQ(gems.collectedDuringLevel(), tally.gems);
+            }
+            if (name == "Stairs") {
+                EXPECT_NEAR(gems.multiplier(), 1 + 0.1f * static_cast<float>(aboard - 2), 1e-4f);
+            }
+            if (name == "Blocks") {
+                EXPECT_EQ(tally.touches, 1);
+            }
+            EXPECT_EQ(
+                run.saved("SoftCurrencyAmount"),
+                Json(engine::Math::RoundToInt(gems.multiplier() * static_cast<float>(gems.collectedDuringLevel()))));
+            EXPECT_EQ(run.saved("Level"), Json(3));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Finale, EachEndGame,
+                         testing::Values("Blocks", "Counters", "Stairs", "Walls", "Spheres", "Rhombus", "Rings"),
+                         [](const auto& which) { return which.param; });
+
+TEST(Finale, TheRungChoosesTheEndGameWhileVariantsAreOn) {
+    for (const bool variants : {true, false}) {
+        test::Run run(Track().Characters(3),
+                      test::Setup().Content("Settings/GameplaySettings",
+                                            fmt::format(R"({{"endGames": {{"enableVariants": {}}}}})", variants)));
+        run.PlayUntilFinish();
+        EXPECT_EQ(run.Get<FinishController>().endGame()->name(), variants ? "Counters" : "Stairs");
+    }
+}
+
+TEST(Finale, JumpingThePreparationTriggerStillBringsAnEndGame) {
+    test::Run run{Track()};
+    run.RunFor(1);
+    run.player().transform().setPosition(run.level().transform().Find("Finish")->position() - engine::Forward * 3.0f);
+    run.PlayUntilDecided();
+    EXPECT_FALSE(run.level().failed());
+}
+
+TEST(Finale, BrokenSpheresSpillTheirGems) {
+    test::Run run(Track(5).Characters(16));
+    int spilled = 0;
+    run.PlayUntilFinish();
+    for (const auto* sphere : run.level().scene().FindComponents<SphereMultiplier>())
+        sphere->destructible()->onDestruct.On(
+            [&spilled, sphere](Destructible*) { spilled += static_cast<int>(sphere->x()); });
+    run.PlayUntilDecided();
+    EXPECT_GT(spilled, 0);
+    EXPECT_EQ(run.Get<SoftCurrencyController>().collectedDuringLevel(), spilled);
+}
+
+TEST(Finale, AListShorterThanItsItemsIsRefusedAtLoad) {
+    const test::Game game;
+    for (
+        const char* broken :
+        {R"({"template": "@EndGames/Blocks", "BlocksEndGameView": {"_blockColors": ["#ffffff"]}})",
+         R"({"template": "@EndGames/Stairs", "StairsEndGameView": {"_stepColors": []}})",
+         R"({"template": "@EndGames/Rhombus", "overrides": {"Matrix": {"RhombusMatrix": {"_gemRanges": [[1, 2]]}}}})",
+         R"({"template": "@EndGames/Rings", "overrides": {"Column": {"RingsCol": {"_xRanges": [[1, 2]]}}}})",
+         R"({"template": "@EndGames/Spheres", "overrides": {"Matrix": {"SpheresMatrix": {"_gemRanges": [[1, 2]]}}}})"}) {
+        engine::Content::Put("Broken", broken);
+        EXPECT_THAT([] { engine::Content::Load<EndGameView>("Broken"); },
+                    testing::ThrowsMessage<engine::ContentError>(testing::ContainsRegex("colour|ranges")));
+    }
+}
+
+}  // namespace
+}  // namespace rollcall
