@@ -1,0 +1,162 @@
+#include "engine/storage/Storage.h"
+#include "framework/AppVersion.h"
+#include "ui/Screens.h"
+#include "ui/settings/GameInfoWindow.h"
+#include "ui/settings/UserSettingsDialog.h"
+#include "ui/settings/UserSettingsView.h"
+#include "ui/windows/GameplayMenuWindow.h"
+#include "ui/windows/LevelStartWindow.h"
+
+namespace test {
+namespace {
+
+using namespace rollcall;
+
+TEST(StartWindow, NamesTheLevelAndStartsItOnce) {
+    Game game(test::Setup().Levels({Track().Space(60).text()}).Saved("Level", 2));
+    auto& window = Await<LevelStartWindow>(game);
+    EXPECT_EQ(TextAt(window, "Title"), "第3关");
+    EXPECT_THROW(window.Show(), std::logic_error);
+    EXPECT_FALSE(CanPress("Restart"));
+
+    game.Tap();
+    window.Hide();
+    EXPECT_FALSE(CanPress("Settings"));
+    game.RunFor(2);
+    EXPECT_EQ(CountEvents(game, "levelStart", "L_3"), 1);
+    EXPECT_FALSE(engine::IsAlive(&window));
+}
+
+TEST(StartWindow, EveryWatchedVideoPaysGems) {
+    struct Case {
+        const char *channel, *ads;
+        bool offered;
+        int balance;
+    };
+    for (const auto [channel, ads, offered, balance] :
+         {Case{"common", "none", true, 101}, Case{"vivo", "ready", true, 101}, Case{"vivo", "fail", true, 1},
+          Case{"vivo", "none", false, 1}}) {
+        SCOPED_TRACE(fmt::format("{} {}", channel, ads));
+        Game game(OnChannel(channel, ads).Saved("SoftCurrencyAmount", 1));
+        ASSERT_EQ(CanPress("GetGems"), offered);
+        for (int videos = 0; offered && videos < 2; ++videos) {
+            game.Press("GetGems");
+            game.RunFor(3);
+        }
+        EXPECT_EQ(game.saved("SoftCurrencyAmount"), balance);
+        EXPECT_TRUE(Await<LevelStartWindow>(game).shown());
+    }
+}
+
+TEST(StartWindow, RewardGrowsWithTheStoredCount) {
+    test::Setup setup;
+    setup.app.beforeBoot = [] { engine::Preferences::SetFloat("GetMainGemCount", 2); };
+    Game game(setup);
+    EXPECT_EQ(TextAt(Await<LevelStartWindow>(game), "GetGems/Reward/Amount"), "164");
+    game.Press("GetGems");
+    EXPECT_EQ(game.saved("SoftCurrencyAmount"), 164);
+}
+
+TEST(GameplayMenu, RestartsTheLevel) {
+    for (const char* channel : {"oppo", "vivo"}) {
+        SCOPED_TRACE(channel);
+        test::Run run(Track().Space(100), OnChannel(channel).Saved("Level", 7));
+        Await<GameplayMenuWindow>(run, 2);
+        EXPECT_EQ(CountEvents(run, "adOpened", "restart_game"), channel == std::string("oppo"));
+        run.Press("Restart");
+        run.AwaitNextLevel();
+        EXPECT_EQ(CountEvents(run, "adOpened", "restart_game"), 1);
+        EXPECT_EQ(run.saved("Level"), 7);
+        EXPECT_TRUE(Await<LevelStartWindow>(run).shown());
+    }
+}
+
+TEST(SettingsDialog, SwitchesAreKept) {
+    Game game;
+    DoublePress(game, "Settings");
+    auto* dialog = &Await<UserSettingsDialog>(game, 1);
+    game.Press("Sounds");
+    EXPECT_EQ(game.saved("Sounds"), false);
+    EXPECT_EQ(game.saved("Music"), false);
+    game.Press("Haptic");
+    game.Press("Haptic");
+    EXPECT_EQ(game.saved("Haptic"), true);
+    game.Press("Close");
+    game.RunFor(1);
+    EXPECT_EQ(game.Find<UserSettingsDialog>(), nullptr);
+    EXPECT_TRUE(Await<LevelStartWindow>(game).shown());
+
+    game.Press("Settings");
+    Await<UserSettingsDialog>(game, 1);
+    game.Relaunch();
+    game.Press("Settings");
+    dialog = &Await<UserSettingsDialog>(game, 1);
+    const auto switches = dialog->GetComponentsInChildren<SwitchButton>();
+    ASSERT_EQ(switches.size(), 2u);
+    EXPECT_EQ(switches[0]->image->sprite(), switches[0]->spriteStateOff);
+    EXPECT_EQ(switches[1]->image->sprite(), switches[1]->spriteStateOn);
+}
+
+TEST(SettingsDialog, EachChannelHasItsOwnEntries) {
+    for (const std::string_view channel : {"common", "vivo", "oppo"}) {
+        SCOPED_TRACE(channel);
+        Game game(OnChannel(channel));
+        game.Press("Settings");
+        Await<UserSettingsDialog>(game, 1);
+        EXPECT_EQ(CanPress("MoreGames"), channel == "oppo");
+        EXPECT_EQ(CanPress("Feedback"), channel == "vivo");
+        for (const char* page : {"Privacy", "Agreement", "MoreGames", "Feedback"}) {
+            if (!CanPress(page)) continue;
+            game.Press(page);
+            game.RunFor(0.5f);
+            EXPECT_FALSE(CanPress("Sounds")) << page;
+            game.Press("Close");
+            game.RunFor(0.5f);
+            EXPECT_TRUE(CanPress("Sounds")) << page;
+        }
+    }
+}
+
+TEST(SlideInSettings, ComesDownSwitchesAndLeaves) {
+    Game game;
+    auto& view = *Place(game, R"({"template": "@UI/Settings/SlideIn"})").GetComponent<UserSettingsView>();
+    const auto& content = *view.transform().Find("Content")->GetComponent<engine::RectTransform>();
+    EXPECT_GT(content.anchoredPosition().y, content.height());
+
+    view.Show();
+    game.RunFor(0.5f);
+    EXPECT_FALSE(CanPress("Info"));
+    game.Press("Music");
+    EXPECT_EQ(game.saved("Music"), false);
+    EXPECT_NE(game.saved("Sounds"), false);
+
+    view.Hide();
+    game.RunFor(0.1f);
+    view.Show();
+    game.RunFor(0.5f);
+    EXPECT_TRUE(CanPress("Music"));
+    view.Hide();
+    game.RunFor(0.3f);
+    EXPECT_FALSE(view.object().activeSelf());
+}
+
+TEST(InfoWindow, OnlyATapOnItsSettledBackdropClosesIt) {
+    constexpr engine::Vec2 Backdrop{0.5f, 0.1f}, Panel{0.14f, 0.5f};
+    Game game;
+    auto& window = *Place(game, R"({"template": "@UI/Settings/GameInfo"})").GetComponent<GameInfoWindow>();
+    EXPECT_EQ(TextAt(window, "Dialog/Content/Version"), AppVersion::version());
+    window.Show();
+    game.RunFor(0.2f);
+    game.Tap(Backdrop);
+    game.RunFor(0.5f);
+    game.Tap(Panel);
+    EXPECT_TRUE(window.shown());
+    EXPECT_TRUE(CanPress("Privacy"));
+
+    game.Tap(Backdrop);
+    game.RunFor(0.6f);
+    EXPECT_FALSE(engine::IsAlive(&window));
+}
+
+}  // namespace
+}  // namespace test
