@@ -131,6 +131,9 @@ void ShowOrHideBanner::OnDisable() {
 
 void ErrorReporter::OnCreate() {
     engine::KeepAcrossScenes(object());
+}
+
+void ErrorReporter::OnStart() {
     platform::Current().analytics->Initialize();
     _listener.emplace([](engine::Log::Level level, std::string_view) {
         if (level == engine::Log::Level::Error) platform::Current().analytics->DesignEvent("Exception");

@@ -67,6 +67,7 @@ private:
 class ErrorReporter : public engine::Component {
 private:
     void OnCreate() override;
+    void OnStart() override;
     void OnDestroy() override { _listener.reset(); }
 
     std::optional<engine::Log::Listener> _listener;
