@@ -17,6 +17,31 @@
 
 namespace test {
 
+// Follows events.jsonl in a data folder.
+class EventReader {
+public:
+    explicit EventReader(const TempDir& dataDir) : _path(dataDir.path() / "events.jsonl") {}
+
+    // The lines since the last call, each as its values after the addressee: "adOpened banner".
+    std::vector<std::string> Take() {
+        std::vector<std::string> events;
+        std::ifstream file(_path);
+        size_t number = 0;
+        for (std::string line; std::getline(file, line);) {
+            if (number++ < _taken) continue;
+            const engine::Json event = engine::Json::Parse(line);
+            std::string& text = events.emplace_back(event["event"].string());
+            for (size_t i = 2; i < event.size(); ++i) text += " " + platform::As(event.items()[i], std::string());
+        }
+        _taken = number;
+        return events;
+    }
+
+private:
+    std::filesystem::path _path;
+    size_t _taken = 0;
+};
+
 // An engine with the stand-ins, set up by the given platform file, and the host bridge.
 class PlatformWorld : public TestEngine {
 public:
@@ -36,20 +61,7 @@ public:
     // By its path below the bridge.
     static engine::SceneObject& Part(std::string_view path) { return bridge().transform().Find(path)->object(); }
 
-    // The lines of events.jsonl since the last call, each as its values after the addressee: "adOpened banner".
-    std::vector<std::string> TakeEvents() {
-        std::vector<std::string> events;
-        std::ifstream file(dataDir.path() / "events.jsonl");
-        size_t number = 0;
-        for (std::string line; std::getline(file, line);) {
-            if (number++ < _taken) continue;
-            const engine::Json event = engine::Json::Parse(line);
-            std::string& text = events.emplace_back(event["event"].string());
-            for (size_t i = 2; i < event.size(); ++i) text += " " + platform::As(event.items()[i], std::string());
-        }
-        _taken = number;
-        return events;
-    }
+    std::vector<std::string> TakeEvents() { return _events.Take(); }
 
     void PressBack() {
         engine::Service<engine::Input>().PushKey(engine::Key::Back, true);
@@ -68,7 +80,7 @@ public:
     Finger finger{*this};
 
 private:
-    size_t _taken = 0;
+    EventReader _events{dataDir};
 };
 
 }  // namespace test

@@ -1,0 +1,94 @@
+#include <gmock/gmock.h>
+
+#include "framework/levels/Level.h"
+#include "platform/PlatformFixture.h"
+#include "support/game/Run.h"
+
+namespace rollcall {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::vector<std::string> WhatThePublisherHeard(test::EventReader& reader) {
+    std::vector<std::string> events = reader.Take();
+    std::erase_if(events, [](const std::string& event) {
+        return !event.starts_with("levelStarted") && !event.starts_with("levelCompleted") &&
+               !event.starts_with("levelFailed");
+    });
+    return events;
+}
+
+TEST(InGame, TheGemsButtonPaysAndSaysSoOnlyWhenItsVideoCounts) {
+    const test::TempDir folder;
+    for (const std::string channel : {"sucai", "common", "vivo", "oppo", "xiaomi"}) {
+        for (const std::string ads : {"ready", "none", "fail"}) {
+            SCOPED_TRACE(channel + " " + ads);
+            test::Setup setup;
+            setup.app.platformFile = folder.path() / "platform.json";
+            std::ofstream(*setup.app.platformFile) << fmt::format(R"({{"channel": "{}", "ads": "{}"}})", channel, ads);
+            test::Game game(setup);
+            test::EventReader reader(game.dataDir);
+            const bool isTestChannel = channel == "sucai" || channel == "common";
+            const bool showsAds = !isTestChannel && ads == "ready";
+            EXPECT_THAT(reader.Take(), testing::AllOf(Contains("adOpened banner").Times(showsAds),
+                                                      Contains("adOpened mini_video").Times(showsAds)));
+
+            if (playtest::FindButton("GetGems")) game.Press("GetGems");
+            game.RunFor(6);
+            const bool pays = isTestChannel || ads == "ready";
+            EXPECT_EQ(game.saved("SoftCurrencyAmount").integer() > 0, pays);
+            EXPECT_THAT(reader.Take(), testing::AllOf(Contains("custom ad_video_ready home_qelt").Times(pays),
+                                                      Contains("adOpened home_qelt").Times(showsAds)));
+        }
+    }
+}
+
+TEST(InGame, ThePublisherHearsOfEachAttemptOnceByItsShownNumber) {
+    test::Game game(test::Setup().Saved("Level", 1));
+    test::EventReader reader(game.dataDir);
+    EXPECT_THAT(WhatThePublisherHeard(reader), IsEmpty());
+    const auto attempt = [&](std::initializer_list<void (Level::*)()> steps) {
+        game.Tap();
+        game.RunFor(0.5f);
+        for (const auto step : steps) (game.level().*step)();
+        game.AwaitNextLevel();
+        return WhatThePublisherHeard(reader);
+    };
+    EXPECT_THAT(attempt({&Level::Fail, &Level::Fail, &Level::Restart}), ElementsAre("levelStarted 2", "levelFailed 2"));
+    EXPECT_THAT(attempt({&Level::Fail, &Level::Skip}),
+                ElementsAre("levelStarted 2", "levelFailed 2", "levelCompleted 2"));
+    EXPECT_THAT(attempt({&Level::Win, &Level::Next}), ElementsAre("levelStarted 3", "levelCompleted 3"));
+}
+
+TEST(InGame, AReviewIsAskedForOnlyOnWinningAListedLevel) {
+    for (const int shown : {1, 2, 3}) {
+        test::Game game(
+            test::Setup()
+                .Saved("Level", shown - 1)
+                .Content("Settings/GameCoreSettings", R"({"appReview": {"promptAppReviewAfterLevelEnds": [2]}})"));
+        game.Tap();
+        game.RunFor(0.5f);
+        EXPECT_THAT(game.log.infos, Contains("[App Review] Prompt").Times(0));
+        game.level().Win();
+        EXPECT_THAT(game.log.infos, Contains("[App Review] Prompt").Times(shown == 2)) << shown;
+    }
+}
+
+TEST(InGame, BackStopsTheVehicleUntilThePlayerStays) {
+    test::Run run(test::Track().Space(100));
+    run.RunFor(1);
+    engine::Service<engine::Input>().PushKey(engine::Key::Back, true);
+    run.RunFor(0.1f);
+    const float z = run.position().z;
+    run.RunFor(5);
+    EXPECT_EQ(run.position().z, z);
+    run.Press("AgainButton");
+    run.RunFor(1);
+    EXPECT_GT(run.position().z, z + 1);
+    EXPECT_EQ(run.captured(), 1);
+}
+
+}  // namespace
+}  // namespace rollcall
