@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/assets/Content.h"
 #include "engine/assets/TypeRegistry.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/core/Application.h"
 #include "engine/core/Error.h"
 #include "engine/core/Screen.h"
@@ -27,6 +28,18 @@ std::unique_ptr<engine::Window> OpenWindow(const AppOptions& options) {
     if (options.display == AppOptions::Display::None) return nullptr;
     return std::make_unique<engine::Window>(
         engine::WindowOptions{"Rollcall", options.size, options.display == AppOptions::Display::Offscreen});
+}
+
+// Nothing is stepped while the window is hidden, but the music and the vehicle's hum would play on.
+void WaitInSilence(engine::Window& window) {
+    auto* output = engine::FindService<engine::AudioOutput>();
+    const bool wasMuted = output && output->muted();
+    if (output) output->setMuted(true);
+    while (window.isHidden() && !engine::Application::exitCode()) {
+        engine::Window::WaitForEvents();
+        window.PumpEvents();
+    }
+    if (output) output->setMuted(wasMuted);
 }
 
 }  // namespace
@@ -72,7 +85,8 @@ int App::Run() {
         const auto now = Clock::now();
         const std::chrono::duration<float> elapsed = now - std::exchange(last, now);
         if (_window->isHidden()) {
-            engine::Window::WaitForEvents();
+            WaitInSilence(*_window);
+            last = Clock::now();
             continue;
         }
         Step(elapsed.count());

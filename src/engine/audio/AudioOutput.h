@@ -25,6 +25,7 @@ public:
 
     // Silences the whole mix at once, for when the app stands still and is not stepped.
     void setMuted(bool muted);
+    bool muted() const { return _muted; }
 
     // The loopback device's next stretch of the mix: one channel at Recipe::SampleRate, full scale being 1.
     std::vector<float> Listen(float seconds);
