@@ -15,6 +15,8 @@ namespace {
 
 constexpr int SourceCount = 48;
 constexpr float LowestPitch = 0.01f;
+// A sound in the middle is shared between two speakers; this brings each back up to the level of the clip.
+constexpr float MasterGain = 1.67f;
 
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
@@ -119,7 +121,7 @@ void Mixer::Free(unsigned source) {
 }
 
 void Mixer::setMuted(bool muted) {
-    alListenerf(AL_GAIN, muted ? 0 : 1);
+    alListenerf(AL_GAIN, muted ? 0 : MasterGain);
 }
 
 // Mixed in stereo as for speakers; every sound stands in the middle, so the left channel tells all.

@@ -132,6 +132,7 @@ TEST_F(Loopback, TheParameterPicksTheClipButNeverStartsAStoppedInstance) {
 TEST_F(Loopback, AnEventSoundsNoMoreOftenThanItsLimitAndFreesItsSources) {
     Audio::PlayOneShot("Beep");
     const float one = Peak(Listen(1.2f));
+    EXPECT_NEAR(one, 0.2f, 0.01f);
     for (int round = 0; round < 40; ++round) {
         for (int i = 0; i < 5; ++i) Audio::PlayOneShot("Beep");
         ASSERT_NEAR(Peak(Listen(1.2f)), 2 * one, one / 10) << round;
