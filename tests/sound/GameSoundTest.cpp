@@ -1,0 +1,126 @@
+#include <gmock/gmock.h>
+
+#include "engine/assets/Content.h"
+#include "engine/audio/AudioOutput.h"
+#include "gameplay/GCSgnl.h"
+#include "sound/UiSfxController.h"
+#include "support/engine/Ear.h"
+#include "support/game/Run.h"
+
+namespace rollcall {
+namespace {
+
+using Names = std::vector<std::string>;
+using Player = GCSgnl::PlayerSignals;
+using Vehicle = GCSgnl::VehicleDummySignals;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+// The rung whose hum is playing; 0 for none.
+int Hum() {
+    const auto& event = engine::Content::Load<engine::AudioEvent>("Sounds/Run/Vehicle");
+    for (const auto& playback : engine::Service<engine::Playbacks>().all()) {
+        for (int rung = 1; rung <= 7; ++rung) {
+            if (playback->clip == event.ClipFor(static_cast<float>(rung)) && !playback->fadingOut()) return rung;
+        }
+    }
+    return 0;
+}
+
+template <class Signal, class... Args>
+std::function<void()> Fire(test::Game& game, Args... args) {
+    return [&game, args...] { game.Get<SignalHub>().Get<Signal>().Dispatch(args...); };
+}
+
+TEST(GameSound, EachThingThatHappensHasItsSoundUnlessTheSwitchIsOff) {
+    for (const bool on : {true, false}) {
+        test::Game game(test::Setup().Saved("Sounds", on).Saved("Music", false));
+        test::Ear ear;
+        game.RunFor(0.5f);
+        auto& ui = game.Get<UiSfxController>();
+        const std::vector<std::pair<std::function<void()>, Names>> cases = {
+            {Fire<GCSgnl::GCLevelItemSignals::ButtonPress>(game), {"Button", "Gate"}},
+            {Fire<Player::Accelerate>(game), {"Boost"}},
+            {Fire<Vehicle::MissileLaunch>(game), {"MissileLaunch"}},
+            {Fire<Vehicle::MissileExplosion>(game), {"MissileExplosion"}},
+            {Fire<GCSgnl::EndGameSignals::CharacterStand>(game), {"Tower"}},
+            {[&] { ui.PlayLevelWin(); }, {"Win"}},
+            {[&] { ui.PlayGiftOpen(); }, {"GiftOpen"}},
+        };
+        for (const auto& [happen, sounds] : cases) {
+            happen();
+            game.RunFor(0.5f);
+            EXPECT_EQ(ear.TakeNames(), on ? sounds : Names());
+        }
+    }
+}
+
+TEST(GameSound, ObstaclesAreHeardAsWhatTheyAre) {
+    for (auto [item, sound] : {std::pair{"Wall", "Wall"}, {"GlassPane", "Glass"}, {"Saw", "Trap"}, {"Gem", "Gem"}}) {
+        test::Run run(test::Track().Characters(6).Item(item));
+        test::Ear ear;
+        run.PlayUntilPast(item);
+        Names heard = ear.TakeNames();
+        std::erase_if(heard, [](const std::string& name) {
+            return name == "Music" || name == "Vehicle" || name == "Capture" || name == "Tower";
+        });
+        EXPECT_THAT(heard, ElementsAre(sound));
+    }
+}
+
+TEST(GameSound, TheHumFollowsTheLadderUpAndDownAndEndsWithTheLastCharacter) {
+    test::Run run(test::Track().Characters(6).Wall(3).Space(10).Wall(9));
+    test::Ear ear;
+    std::vector<int> hums;
+    run.RunUntil([&] {
+        if (hums.empty() ? Hum() != 0 : hums.back() != Hum()) hums.push_back(Hum());
+        return run.captured() == 0 && !hums.empty() && hums.back() == 0;
+    });
+    EXPECT_THAT(hums, ElementsAre(1, 2, 3, 2, 0));
+    const Names heard = ear.TakeNames();
+    EXPECT_THAT(heard, Contains("Capture").Times(testing::Ge(6)));
+    EXPECT_THAT(heard, Contains("Tower").Times(testing::Ge(8)));
+    EXPECT_THAT(heard, Contains("AllLost").Times(1));
+}
+
+TEST(GameSound, TheMusicPlaysOnThroughAReloadAndALaterSceneCanStopIt) {
+    test::Game game;
+    game.RunFor(1);
+    EXPECT_THAT(test::Sounding(), ElementsAre("Music"));
+
+    game.Tap();
+    game.RunFor(0.5f);
+    game.Get<UiSfxController>().PlayCounting();
+    game.Get<UiSfxController>().PlayGiftShake();
+    test::Ear ear;
+    game.level().Restart();
+    game.AwaitNextLevel();
+    game.RunFor(1);
+    EXPECT_THAT(test::Sounding(), ElementsAre("Music"));
+    EXPECT_THAT(ear.TakeNames(), Not(Contains("Music")));
+
+    game.Get<UiSfxController>().StopBgm();
+    EXPECT_THAT(test::Sounding(), ElementsAre());
+    game.Get<UiSfxController>().PlayBgm();
+    EXPECT_THAT(test::Sounding(), ElementsAre("Music"));
+}
+
+TEST(GameSound, AWholeRunIsHeardAndStaysBelowFullScale) {
+    test::Game game;
+    auto& output = engine::Engine::Current().Add<engine::AudioOutput>(engine::AudioOutput::Device::Loopback);
+    test::Ear ear;
+    game.HandTo(playtest::BotKind::Careful);
+    float peak = 0;
+    game.RunUntil([&] {
+        for (const float sample : output.Listen(test::Game::Frame)) peak = std::max(peak, std::abs(sample));
+        return std::ranges::count(test::Sounding(), "Win") > 0;
+    });
+    EXPECT_GT(peak, 0.1f);
+    EXPECT_LT(peak, 0.95f);
+    EXPECT_THAT(ear.TakeNames(), Contains("Confetti").Times(1));
+    RecordProperty("peak", std::to_string(peak));
+}
+
+}  // namespace
+}  // namespace rollcall
