@@ -35,7 +35,7 @@ void EnableFromLevel::Inject(engine::Injector& in) {
 }
 
 void EnableFromLevel::OnStart() {
-    object().SetActive(levelNum->value() >= _fromLevel);
+    object().SetActive(levelNum->number() >= _fromLevel);
 }
 
 }  // namespace rollcall
