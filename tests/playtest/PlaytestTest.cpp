@@ -1,0 +1,133 @@
+#include <set>
+
+#include <gmock/gmock.h>
+
+#include "engine/storage/Storage.h"
+#include "playtest/Playtest.h"
+#include "support/engine/TestEngine.h"
+
+namespace playtest {
+namespace {
+
+using engine::Json;
+using testing::Contains;
+using testing::Each;
+using testing::ElementsAre;
+using testing::SizeIs;
+
+constexpr int Levels = 30;
+// Each tenth level has a bonus level before it.
+constexpr int RunsInALoop = Levels + 3;
+
+struct Reports {
+    std::vector<std::string> Column(std::string_view key) const {
+        std::vector<std::string> column;
+        for (const Json& run : runs) column.push_back(run[key].string());
+        return column;
+    }
+
+    std::set<std::string> vehicles() const {
+        std::set<std::string> driven;
+        for (const Json& run : runs) {
+            for (const Json& vehicle : run["vehicles"].items()) driven.insert(vehicle.string());
+        }
+        return driven;
+    }
+
+    std::vector<Json> runs;
+    Json summary;
+};
+
+// The shipped game from a fresh data folder; a stall or an error in the log fails the test.
+Reports PlayWith(Options options, std::string_view save = "{}") {
+    const test::TempDir dataDir;
+    const engine::Log::Listener printer = engine::Log::Printer(engine::Log::Level::Error);
+    options.game.dataDir = dataDir.path();
+    options.game.contentRoots = {test::SourceDir() / "content"};
+    options.game.beforeBoot = [entries = Json::Parse(save)] {
+        for (const std::string& key : entries.keys()) engine::Service<engine::Storage>().save.Set(key, entries[key]);
+    };
+    Reports reports;
+    EXPECT_TRUE(Play(options, [&](const Json& report) { reports.runs.push_back(report); }));
+    reports.summary = reports.runs.back();
+    reports.runs.pop_back();
+    return reports;
+}
+
+TEST(Campaign, TheCarefulBotWinsEveryLevelAndGoesOnIntoTheSecondLoop) {
+    const Reports reports = PlayWith({.runs = 40});
+    ASSERT_THAT(reports.runs, SizeIs(40));
+    EXPECT_THAT(reports.Column("outcome"), Each("won"));
+    EXPECT_GT(reports.runs.back()["level"].integer(), Levels);
+    EXPECT_THAT(reports.vehicles(),
+                testing::IsSupersetOf({"Unicycle", "Motorcycle", "Car", "Bus", "Tank", "Helicopter", "Airplane"}));
+    EXPECT_THAT(reports.Column("endGame"),
+                testing::IsSupersetOf({"counters", "stairs", "walls", "spheres", "rhombus", "rings"}));
+}
+
+TEST(Campaign, TheFirstAlternativesWinItWithTheAlternativeLists) {
+    const Reports reports = PlayWith({.runs = RunsInALoop}, R"({
+        "VehiclesSaveData": {"_selectedVehicles": ["Monowheel", "Chopper", "Buggy", "Truck", "Mammoth", "Drone", "Biplane"]},
+        "ConfigProperties": {"_configs": {"AltLevelsWherePossible": true}}})");
+    EXPECT_THAT(reports.Column("outcome"), Each("won"));
+    EXPECT_THAT(reports.vehicles(), testing::IsSupersetOf({"Monowheel", "Mammoth", "Biplane"}));
+    // Level 19 of that list never lets the player past the motorcycle's rung.
+    EXPECT_EQ(reports.runs.at(19)["endGame"], Json("counters"));
+}
+
+TEST(Campaign, TheSecondAlternativesWinIt) {
+    const Reports reports = PlayWith({.runs = RunsInALoop}, R"({"VehiclesSaveData": {"_selectedVehicles":
+        ["Hoverboard", "Segway", "F1", "Tractor", "Missile Launcher Truck", "Tiltrotor", "Twinjet"]}})");
+    EXPECT_THAT(reports.Column("outcome"), Each("won"));
+    EXPECT_THAT(reports.vehicles(), testing::IsSupersetOf({"Hoverboard", "Missile Launcher Truck", "Twinjet"}));
+}
+
+// The level itself, past the bonus level that may stand before it.
+Json PlayLevel(int level, BotKind bot, std::string_view save = "{}") {
+    return PlayWith({.bot = bot, .level = level, .runs = level % 10 == 0 ? 2 : 1}, save).runs.back();
+}
+
+TEST(Campaign, EveryLevelIsWonAtTheLowestRank) {
+    for (int level = 1; level <= Levels; ++level)
+        EXPECT_EQ(PlayLevel(level, BotKind::Careful, R"({"GameComplexityTunerBias": 0})")["outcome"], Json("won"))
+            << level;
+}
+
+TEST(Campaign, WithoutSteeringOnlyTheFirstLevelIsSafe) {
+    EXPECT_EQ(PlayLevel(1, BotKind::Idle)["outcome"], Json("won"));
+    Reports reports;
+    for (int level = 4; level <= Levels; ++level) reports.runs.push_back(PlayLevel(level, BotKind::Idle));
+    EXPECT_THAT(reports.Column("outcome"), Contains("failed").Times(testing::Ge(18)));
+    EXPECT_THAT(reports.Column("endGame"), Contains("blocks"));
+}
+
+TEST(Playtest, TheRecklessBotLosesAndStartsTheLevelAgain) {
+    const Reports reports = PlayWith({.bot = BotKind::Reckless, .level = 4, .runs = 2});
+    EXPECT_THAT(reports.Column("outcome"), ElementsAre("failed", "failed"));
+    EXPECT_EQ(reports.runs.back()["level"], Json(4));
+}
+
+TEST(Playtest, TheFrameRateDoesNotDecideARun) {
+    for (const int fps : {30, 144})
+        EXPECT_THAT(PlayWith({.runs = 3, .fps = fps}).Column("outcome"), Each("won")) << fps;
+}
+
+TEST(Playtest, ASeedAlwaysGivesTheSamePlay) {
+    const auto hash = [](std::uint64_t seed) {
+        return PlayWith({.game = {.seed = seed}, .bot = BotKind::Monkey, .level = 2, .frames = 3000}).summary["hash"];
+    };
+    EXPECT_EQ(hash(1), hash(1));
+    EXPECT_NE(hash(1), hash(2));
+}
+
+TEST(Playtest, TheMonkeyBreaksNothing) {
+    for (const int level : {1, 5, 10, 20})
+        PlayWith({.game = {.seed = static_cast<std::uint64_t>(level)},
+                  .bot = BotKind::Monkey,
+                  .level = level,
+                  .frames = 10'000},
+                 R"({"SoftCurrencyAmount": 2000})");
+}
+
+}  // namespace
+}  // namespace playtest
