@@ -1,0 +1,122 @@
+#include "meta/Campaign.h"
+#include "meta/store/StoreWindow.h"
+
+namespace test {
+namespace {
+
+using rollcall::StoreWindow;
+
+TEST(Store, AnUnlockedVehicleIsBoughtSelectedAndDriven) {
+    Player player(Campaign(3, 2).Saved("SoftCurrencyAmount", 400));
+    player.OpenStore();
+    EXPECT_TRUE(player.Cell("Hoverboard").locked());
+    EXPECT_TRUE(player.Cell("Unicycle").selected());
+    player.Press("Back");
+    player.RunFor(0.4f);
+
+    player.Win();
+    player.GoOn();
+    EXPECT_TRUE(player.vehicles().IsNewVehicle("Hoverboard"));
+    const int before = player.gems();
+    player.OpenStore();
+    player.TapOn(player.Cell("Hoverboard"));
+    EXPECT_FALSE(player.vehicles().IsNewVehicle("Hoverboard"));
+    player.Press("Buy");
+    EXPECT_EQ(player.gems(), before - 300);
+    EXPECT_FALSE(player.Cell("Hoverboard").selected());
+    player.Press("Select");
+    EXPECT_FALSE(player.Cell("Unicycle").selected());
+    player.Press("Back");
+    player.AwaitNextLevel();
+    EXPECT_EQ(player.vehicle(), "Hoverboard");
+
+    player.Relaunch();
+    EXPECT_EQ(player.vehicle(), "Hoverboard");
+    EXPECT_EQ(player.gems(), before - 300);
+    player.Win();
+}
+
+TEST(Store, SellsOnlyWhatThePlayerCanAfford) {
+    for (const int gems : {299, 300}) {
+        Player player(Campaign(3, 3).Saved("SoftCurrencyAmount", gems));
+        player.OpenStore();
+        player.TapOn(player.Cell("Hoverboard"));
+        EXPECT_EQ(player.CanPress("Buy"), gems == 300);
+        EXPECT_FALSE(player.CanPress("Select"));
+    }
+}
+
+TEST(Store, RapidTapsOpenOneWindowAndBuyOnce) {
+    Player player(Campaign(3, 3).Saved("SoftCurrencyAmount", 1000));
+    player.Hammer("StoreButton");
+    player.RunFor(0.4f);
+    EXPECT_EQ(player.level().scene().FindComponents<StoreWindow>(engine::Inactive::Include).size(), 1u);
+    player.TapOn(player.Cell("Hoverboard"));
+    player.Hammer("Buy");
+    EXPECT_EQ(player.gems(), 700);
+}
+
+TEST(Store, ClosingWithoutASelectionKeepsTheLevelAndClearsTheNewMarks) {
+    Player player(Campaign(3, 3).Saved("VehiclesSaveData", engine::Json::Parse(R"({"_newVehicles": ["Hoverboard"]})")));
+    const engine::Ref<rollcall::Level> level(&player.level());
+    player.OpenStore();
+    EXPECT_TRUE(player.Shows("NEW"));
+    player.Hammer("Back");
+    player.RunFor(2);
+    EXPECT_EQ(level.get(), &player.level());
+    EXPECT_EQ(player.Find<StoreWindow>(), nullptr);
+    EXPECT_FALSE(player.vehicles().IsHasAnyNewVehicle());
+}
+
+TEST(Store, AGiftLeftClosedIsOpenedHere) {
+    Player player(Campaign(3, 3));
+    player.OpenStore();
+    player.TapOn(player.Cell("Monowheel"));
+    EXPECT_TRUE(player.Shows("???"));
+    EXPECT_FALSE(player.CanPress("Select"));
+    player.Press("Open");
+    EXPECT_TRUE(player.vehicles().IsGiftDummyOpened("Monowheel"));
+    player.AwaitButton("Select");
+}
+
+TEST(Store, TheGemVideoPaysOnceWhetherOrNotItsIconsLand) {
+    Player player(Campaign());
+    player.OpenStore();
+    EXPECT_TRUE(player.Shows("+250"));
+    player.Press("AddGems");
+    EXPECT_EQ(player.gems(), 0);
+    player.RunFor(3);
+    EXPECT_EQ(player.gems(), 250);
+    EXPECT_TRUE(player.Shows("+303"));
+
+    player.Press("AddGems");
+    player.Relaunch();
+    EXPECT_EQ(player.gems(), 250 + 303);
+
+    player.OpenStore();
+    player.Press("AddGems");
+    player.level().Restart();
+    player.AwaitNextLevel();
+    player.RunFor(3);
+    EXPECT_EQ(player.gems(), 250 + 303 + 358);
+
+    StoreWindow::SetGemCount(50);
+    StoreWindow::SetGemCount(51);
+    EXPECT_EQ(StoreWindow::GetGemNum(), 3240);
+}
+
+TEST(Store, OnlyAWatchedVideoPays) {
+    for (const std::string_view ads : {"ready", "fail", "none"}) {
+        SCOPED_TRACE(ads);
+        Player player(WithAds(Campaign(), ads));
+        player.OpenStore();
+        ASSERT_EQ(player.CanPress("AddGems"), ads != "none");
+        if (ads != "none") player.Hammer("AddGems");
+        player.RunFor(10);
+        EXPECT_EQ(player.gems(), ads == "ready" ? 250 : 0);
+        player.Press("Back");
+    }
+}
+
+}  // namespace
+}  // namespace test
