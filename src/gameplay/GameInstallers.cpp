@@ -97,7 +97,6 @@ void GameSceneInstaller::Inject(engine::Injector& in) {
 
 void GameSceneInstaller::InstallBindings() {
     ZelorCoreSceneInstaller::InstallBindings();
-    BindLevelWindowController();
     container().BindInstance(_startVCam).WithId(GCStr::Start);
     container().BindInstance(_bonusStartVCam).WithId(GCStr::BonusLevel);
     container().BindAtOnce<GameSceneStateHandler, GameSceneState, CameraController>();
@@ -114,6 +113,8 @@ void GameSceneInstaller::InstallBindings() {
     container().BindAtOnce<LevelProgressController, WinFailController>();
     container().BindTransient<SphereCastEventCatcher>();
     container().BindAtOnce<StoreController>();
+    // Last, so that everything above has heard of a win or a loss before its window is asked for.
+    BindLevelWindowController();
     container().Bind<SoftCurrency3D::Factory>();
     container().Bind<Character::Factory>();
     SetExecutionOrders();
