@@ -33,8 +33,7 @@ void DestructibleCrashController::Crash(Destructible* destructible, engine::Vec3
 void DestructibleCrashController::Explode(Destructible* destructible, engine::Vec3 explosionPosition, Blast blast) {
     if (destructible->destructed().empty()) return;
     engine::Tweens::DelayedCall(0.05f, [=, pieces = Destruct(destructible)] {
-        const bool wasWhole = !destructible->isDestroyed();
-        if (wasWhole) destructible->Destroy();
+        if (!destructible->isDestroyed()) destructible->Destroy();
         for (engine::Rigidbody* piece : pieces) blast.Push(*piece, explosionPosition);
         destructible->onDestruct.Dispatch(destructible);
     }).LinkTo(level());
