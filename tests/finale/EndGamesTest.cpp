@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/animation/Rig.h"
 #include "engine/assets/Content.h"
 #include "engine/core/Error.h"
 #include "finale/EndGame.h"
@@ -10,6 +11,8 @@
 #include "framework/currency/SoftCurrencyController.h"
 #include "gameplay/GCSgnl.h"
 #include "gameplay/barriers/Destructible.h"
+#include "gameplay/characters/Character.h"
+#include "gameplay/player/PlayerCaptureController.h"
 #include "support/game/Run.h"
 
 namespace rollcall {
@@ -122,6 +125,18 @@ TEST(Finale, BrokenSpheresSpillTheirGems) {
     run.PlayUntilDecided();
     EXPECT_GT(spilled, 0);
     EXPECT_EQ(run.Get<SoftCurrencyController>().collectedDuringLevel(), spilled);
+}
+
+TEST(Finale, ThoseWhoWereATanksTracksStandWholeInTheTower) {
+    test::Run run(Track(5).Characters(16),
+                  test::Setup().Content("Settings/GameplaySettings", R"({"endGames": {"enableVariants": false}})"));
+    run.PlayUntilFinish();
+    ASSERT_EQ(run.vehicle(), "Tank");
+    run.PlayUntilDecided();
+    for (Character* character : run.Get<PlayerCaptureController>().characters) {
+        for (const engine::HumanBone bone : engine::AllHumanBones)
+            ASSERT_LT(glm::distance(character->rig()->BonePosition(bone), character->transform().position()), 2.5f);
+    }
 }
 
 TEST(Finale, AListShorterThanItsItemsIsRefusedAtLoad) {

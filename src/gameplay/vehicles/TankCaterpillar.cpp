@@ -44,6 +44,8 @@ void TankCaterpillarBones::OnLateFrame() {
     Character* occupant = _spot && _path ? _spot->character() : nullptr;
     // One who is still jumping in has no bones near the path yet.
     if (!occupant || !occupant->captureCompleted) return;
+    // Those who get off for the stairs leave their seats booked.
+    if (!occupant->transform().IsChildOf(_spot->transform())) return;
     if (_crawling != occupant) {
         _crawling = occupant;
         for (TankCaterpillarBone* bone : _bones) bone->Set(*occupant, *_path);
