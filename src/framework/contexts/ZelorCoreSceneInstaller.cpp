@@ -54,25 +54,25 @@ void ZelorCoreSceneInstaller::InstallBindings() {
     container().Bind<VirtualCameraController>().AtOnce();
 
     if (settings.currency.enableSoftCurrency) BindSoftCurrency();
+    if (gameConfigs->seasonsProgressDisplayEnable->value()) BindSeasons();
+    if (settings.levelsSettings.enableLevelProgress) BindLevelProgress();
     if (settings.controls.enableJoystick) BindJoystick();
     if (settings.controls.enableSlideControl) BindSlideControl();
     if (settings.themes.useThemes) BindThemeController();
+    if (gameConfigs->bonusLevelsEnable->value()) BindBonusLevels();
     if (gameConfigs->timeoutStartScreenIdleInterstitial->value() > 0) BindStartScreenIdleInterstitial();
     if (const auto& offered = settings.userSettings; offered.availableMusic || offered.availableHaptic ||
                                                      offered.availableGameInfo ||
                                                      gameConfigs->availableSounds->value()) {
         BindUserSettings();
     }
-    if (gameConfigs->seasonsProgressDisplayEnable->value()) BindSeasons();
-    if (settings.levelsSettings.enableLevelProgress) BindLevelProgress();
-    BindFlyingBunchIconsAnimation();
-    BindVirtualCameraShake();
-    if (gameConfigs->bonusLevelsEnable->value()) BindBonusLevels();
     if (settings.popUps.enable) {
         container().Bind<PopUpsController>();
         container().BindFromScene<PopUpContainer>(engine::Inactive::Skip);
     }
     if (settings.revive.enable) container().BindAtOnce<ReviveController>();
+    BindFlyingBunchIconsAnimation();
+    BindVirtualCameraShake();
     container().Bind<UIWindowFactory>();
     if (gameConfigs->gameComplexityTunerEnable->value())
         container().BindAtOnce<GameComplexityTunerCalculateController, GameComplexityTunerActivateController>();
