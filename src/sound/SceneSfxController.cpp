@@ -62,7 +62,7 @@ void SceneSfxController::Initialize() {
     PlayOn<Player::Accelerate>(events.slopeAcc);
     PlayOn<Vehicle::TouchTrap>(events.touchTrap);
     hub->Get<Vehicle::TouchBarrier>().On(this, &SceneSfxController::OnTouchBarrier);
-    if (gameConfigs->enableVehicleSounds->value()) StartVehicleLoop();
+    if (gameConfigs->enableVehicleSounds->value()) SetUpVehicleLoop();
     PlayOn<Vehicle::MissileLaunch>(events.missileLaunch);
     PlayOn<Vehicle::MissileExplosion>(events.missileExplosion);
 }
@@ -105,12 +105,12 @@ void SceneSfxController::OnTouchBarrier(Barrier* barrier) {
     }
 }
 
-void SceneSfxController::StartVehicleLoop() {
+void SceneSfxController::SetUpVehicleLoop() {
     _vehicleLoop = engine::Audio::CreateInstance(settings().scene.vehicles);
-    _vehicleLoop.Start();
     if (_vehicleLoop.event()) _vehicleParameter = _vehicleLoop.event()->FindParameter(VehicleParameter);
 
-    hub->Get<Player::Start>().On([this] { FollowVehicle(levelFacade->playerView()->vehicleDummy()); });
+    hub->Get<Player::Start>().On(this, &SceneSfxController::StartVehicleLoop);
+    hub->Get<QJSgnl::ReviveSignals::Apply>().On(this, &SceneSfxController::StartVehicleLoop);
     hub->Get<Player::NextVehicle>().On(this, &SceneSfxController::FollowVehicle);
     hub->Get<Player::PrevVehicle>().On(this, &SceneSfxController::FollowVehicle);
 
@@ -118,6 +118,12 @@ void SceneSfxController::StartVehicleLoop() {
     hub->Get<Player::AllCharactersKilled>().On(fadeOut);
     hub->Get<Player::Disassemble>().On(fadeOut);
     hub->Get<QJSgnl::LevelSignals::Restart>().On(fadeOut);
+}
+
+// The switch is on the start screen, so it is settled by the time the vehicle moves.
+void SceneSfxController::StartVehicleLoop() {
+    FollowVehicle(levelFacade->playerView()->vehicleDummy());
+    if (enabled()) _vehicleLoop.Start();
 }
 
 void SceneSfxController::FollowVehicle(VehicleDummy* dummy) {

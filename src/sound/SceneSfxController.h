@@ -33,6 +33,7 @@ private:
     void SetUpSeries();
     void OnStart();
     void OnTouchBarrier(Barrier* barrier);
+    void SetUpVehicleLoop();
     void StartVehicleLoop();
     void FollowVehicle(VehicleDummy* dummy);
     int SoundEventParamOf(const VehicleDummy& dummy) const;

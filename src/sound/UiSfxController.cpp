@@ -26,6 +26,10 @@ void UiSfxController::StopBgm() {
     bgmEvent().Stop(engine::StopMode::Immediate);
 }
 
+void UiSfxController::StartLoop(engine::AudioInstance& loop) const {
+    if (enabled()) loop.Start();
+}
+
 // The music plays on through scene loads, so its instance is the app's: a later scene must be able to stop it.
 engine::AudioInstance& UiSfxController::bgmEvent() {
     struct Music {

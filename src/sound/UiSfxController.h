@@ -30,15 +30,16 @@ public:
     void PlayUpgradeLevelUp() override { PlayOneShot(settings().ui.upgradeLevelUp); }
     void PlayMultiplierTick() override { PlayOneShot(settings().ui.multiplierTick); }
 
-    void PlayCounting() override { _countingEvent.Start(); }
+    void PlayCounting() override { StartLoop(_countingEvent); }
     void StopCounting() override { _countingEvent.Stop(engine::StopMode::FadeOut); }
-    void PlayGiftShake() override { _giftShakeEvent.Start(); }
+    void PlayGiftShake() override { StartLoop(_giftShakeEvent); }
     void StopGiftShake() override { _giftShakeEvent.Stop(engine::StopMode::FadeOut); }
 
     void PlayBgm() override;
     void StopBgm() override;
 
 private:
+    void StartLoop(engine::AudioInstance& loop) const;
     static engine::AudioInstance& bgmEvent();
 
     engine::AudioInstance _giftShakeEvent;

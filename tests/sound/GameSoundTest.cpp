@@ -84,6 +84,22 @@ TEST(GameSound, TheHumFollowsTheLadderUpAndDownAndEndsWithTheLastCharacter) {
     EXPECT_THAT(heard, Contains("AllLost").Times(1));
 }
 
+TEST(GameSound, TheHumComesBackWithARevive) {
+    test::Run run(test::Track().Characters(3).Wall(9).Space(40), test::Setup().Saved("Level", 2));
+    run.Press("Video");
+    EXPECT_EQ(Hum(), 0);
+    run.Press("Continue");
+    EXPECT_EQ(Hum(), 1);
+}
+
+TEST(GameSound, WithTheSwitchOffNoLoopSounds) {
+    test::Run run(test::Track().Characters(3), test::Setup().Saved("Sounds", false).Saved("Music", false));
+    run.Get<UiSfxController>().PlayCounting();
+    run.Get<UiSfxController>().PlayGiftShake();
+    run.RunFor(3);
+    EXPECT_THAT(test::Sounding(), testing::IsEmpty());
+}
+
 TEST(GameSound, TheMusicPlaysOnThroughAReloadAndALaterSceneCanStopIt) {
     test::Game game;
     game.RunFor(1);

@@ -33,7 +33,7 @@ void ConsoleWindow::OnCreate() {
     _listener.emplace([this](Log::Level level, std::string_view text) {
         _lines.push_back({level, std::string(text)});
         if (std::ssize(_lines) > _maxLines) _lines.pop_front();
-        _hasNewLines = true;
+        _framesToFollow = 3;
     });
 }
 
@@ -52,7 +52,10 @@ void ConsoleWindow::OnGui() {
 }
 
 void ConsoleWindow::DrawLog(const Rect& area) {
-    if (std::exchange(_hasNewLines, false)) _scroll.y = std::numeric_limits<float>::max();
+    if (_framesToFollow > 0) {
+        --_framesToFollow;
+        _scroll.y = std::numeric_limits<float>::max();
+    }
     Gui::ScrollView(area, _scroll, BarSize, [&] {
         for (const Line& line : _lines) Gui::Label(line.text, ColorOf(line.level));
     });

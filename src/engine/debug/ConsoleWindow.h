@@ -35,7 +35,8 @@ private:
     std::deque<Line> _lines;
     std::string _typed;
     Vec2 _scroll{};
-    bool _hasNewLines = false;
+    // A long line brings up a scroll bar a frame later, so the view follows a new line for a few frames.
+    int _framesToFollow = 0;
 };
 
 }  // namespace engine
