@@ -100,6 +100,15 @@ TEST(Store, TheGemVideoPaysOnceWhetherOrNotItsIconsLand) {
     player.RunFor(3);
     EXPECT_EQ(player.gems(), 250 + 303 + 358);
 
+    player.OpenStore();
+    const int total = player.gems() + StoreWindow::GetGemNum();
+    player.Press("AddGems");
+    player.Press("Back");
+    player.RunFor(3);
+    EXPECT_EQ(player.gems(), total);
+    player.Relaunch();
+    EXPECT_EQ(player.gems(), total);
+
     StoreWindow::SetGemCount(50);
     StoreWindow::SetGemCount(51);
     EXPECT_EQ(StoreWindow::GetGemNum(), 3240);

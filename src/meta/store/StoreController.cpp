@@ -36,7 +36,7 @@ void StoreController::Construct() {
     });
     if (record().IsHasAnyNewVehicle()) openStoreButton->Shake();
     hub->Get<QJSgnl::IUIWindowSignals::HideStart>().On([this](IUIWindow* window) {
-        if (window == _window) _window = nullptr;
+        if (window == _window) LetGoOfWindow();
     });
     hub->Get<GCSgnl::StoreWindow::ClickButtonVehicle>().On([this](StoreVehicleButton* button) {
         PlayClick(buttonUiClickSfxPlayer);
@@ -44,8 +44,12 @@ void StoreController::Construct() {
     });
 }
 
-// Icons that will never land still pay.
 void StoreController::Dispose() {
+    LetGoOfWindow();
+}
+
+// The flying icons go with the window, and those that will never land still pay.
+void StoreController::LetGoOfWindow() {
     _window = nullptr;
     PayGems(_gemsInFlight);
 }

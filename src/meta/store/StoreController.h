@@ -42,6 +42,7 @@ public:
 
 private:
     void SetUpWindow(StoreWindow* window);
+    void LetGoOfWindow();
     void ValidateWindow();
     void ValidateButton(StoreVehicleButton* button);
     void HighlightButton(StoreVehicleButton* button);
