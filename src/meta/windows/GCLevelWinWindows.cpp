@@ -63,7 +63,7 @@ void GCLevelWinWindow::Init() {
 }
 
 void GCLevelWinWindow::ShowContent(engine::Sequence) {
-    QKVQManager::instance()->OnTjStartWin(levelNumSaveProperty->value() + 1);
+    QKVQManager::instance()->OnTjStartWin(levelNumSaveProperty->number() + 1);
     if (giftDummyController->IsGiftAvailable() && !gameConfigs->giftWindowFullscreen->value()) {
         factory->Create<GiftWindow>(_giftWindowTemplateDialog,
                                     [this](GiftWindow* gift) { ShowContentWithGiftDialog(gift); });
