@@ -45,6 +45,8 @@
 #include "meta/store/StoreController.h"
 #include "meta/tuning/AbTests.h"
 #include "meta/tuning/GCCustomConsoleCommandsController.h"
+#include "meta/tuning/ObstacleWatchers.h"
+#include "meta/tuning/Watchers.h"
 #include "meta/unlocks/NewVehicleProgressController.h"
 #include "meta/upgrades/GemMagnetController.h"
 #include "meta/upgrades/UpgradeModels.h"
@@ -139,6 +141,8 @@ void GameSceneInstaller::BindSwitchedFeatures() {
     if (gcGameConfigs->availableSounds->value()) container().BindAtOnce<SceneSfxController, UiSfxController>();
     if (gcGameConfigs->excessCharacterToGem->value()) container().BindAtOnce<ExcessCharacterToGemController>();
     if (GameCoreSettings::def()->revive.enable) container().BindAtOnce<PlayerReviveController>();
+    if (gcGameConfigs->gameComplexityTunerEnable->value())
+        container().BindAtOnce<CharacterWatcherGCT, GemWatcherGCT, TwoWallsWatcherGCT, GlassWatcherGCT, TrapWatcherGCT>();
 }
 
 void GameSceneInstaller::SetExecutionOrders() {
