@@ -95,9 +95,13 @@ bool inPhysicsStep() {
 }
 
 float stepFraction() {
+    return std::min(stepLag(), 1.0f);
+}
+
+float stepLag() {
     const Clock& clock = TheClock();
     if (clock.stepLength <= 0) return 1;
-    return Math::Clamp01(static_cast<float>((clock.time - clock.stepTime) / clock.stepLength));
+    return std::max(static_cast<float>((clock.time - clock.stepTime) / clock.stepLength), 0.0f);
 }
 
 }  // namespace Time

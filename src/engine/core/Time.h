@@ -27,5 +27,7 @@ void setFixedDeltaTime(float seconds);
 bool inPhysicsStep();
 // How far the frame has got from the last physics step towards the next, from 0 to 1.
 float stepFraction();
+// The same without the upper bound: within a step, how many steps' time the frame lies ahead of it.
+float stepLag();
 
 }  // namespace engine::Time

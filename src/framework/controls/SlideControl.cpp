@@ -1,7 +1,6 @@
 #include "framework/controls/SlideControl.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "engine/assets/Fields.h"
 #include "engine/canvas/pointer/PointerHandlers.h"
@@ -26,6 +25,16 @@ engine::Stream<> TicksOf(UpdateMethod method) {
     if (method == UpdateMethod::PerPhysicsStep) return engine::Streams::EveryPhysicsStep();
     if (method == UpdateMethod::None) engine::Log::Error("Can't be used here. Default selected.");
     return engine::Streams::EveryFrame();
+}
+
+float TickSeconds() {
+    return engine::Time::inPhysicsStep() ? engine::Time::deltaTime() : engine::Time::smoothDeltaTime();
+}
+
+// The finger is read once a frame, and a frame holds any number of physics steps. Each step takes only its own share
+// of the way that is left, so an even drag gives even deltas at any frame rate.
+float TickShare() {
+    return engine::Time::inPhysicsStep() ? 1 / (1 + engine::Time::stepLag()) : 1;
 }
 
 }  // namespace
@@ -80,10 +89,11 @@ engine::Vec2 SlideControlController::PointerPosition() const {
 void SlideControlController::Tick() {
     constexpr float Decay = 10;
     if (!_pointer) {
-        _delta = engine::Math::Lerp(_delta, 0.0f, engine::Time::smoothDeltaTime() * Decay);
+        _delta = engine::Math::Lerp(_delta, 0.0f, TickSeconds() * Decay);
         return;
     }
-    const engine::Vec2 moved = PointerPosition() - std::exchange(_lastPosition, PointerPosition());
+    const engine::Vec2 moved = (PointerPosition() - _lastPosition) * TickShare();
+    _lastPosition += moved;
     const float raw = axis == Axis2D::X ? moved.x : moved.y;
     _delta =
         raw * NumberExtensions::Remap(std::abs(raw), settings->sensitivityDeltaInput, settings->sensitivityDeltaOutput);
