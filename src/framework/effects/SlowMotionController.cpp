@@ -17,7 +17,8 @@ void SlowMotionController::ScaleTo(float value) {
 
 void SlowMotionController::ScaleTo(float value, float duration) {
     engine::Tweens::Kill(this);
-    engine::Tweens::Value(_scale, engine::Math::Clamp01(value), duration, [this](float now) { ScaleTo(now); })
+    const float from = engine::Time::paused() ? _scale : engine::Time::timeScale();
+    engine::Tweens::Value(from, engine::Math::Clamp01(value), duration, [this](float now) { ScaleTo(now); })
         .WithEase(engine::Ease::Linear)
         .IgnoreTimeScale()
         .WithId(this)
