@@ -3,7 +3,6 @@
 #include "engine/assets/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
-#include "framework/levels/Level.h"
 
 namespace rollcall {
 

@@ -1,7 +1,6 @@
 #include "framework/cameras/CameraFitter.h"
 
 #include "engine/assets/Fields.h"
-#include "engine/canvas/RectTransform.h"
 #include "engine/core/Math.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"

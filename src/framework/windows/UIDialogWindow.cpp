@@ -10,7 +10,6 @@
 #include "engine/tween/Tweens.h"
 #include "framework/UISfxPlayers.h"
 #include "framework/windows/UIWindow.h"
-#include "gameplay/items/Button.h"
 
 namespace rollcall {
 
