@@ -142,7 +142,8 @@ void GameSceneInstaller::BindSwitchedFeatures() {
     if (gcGameConfigs->excessCharacterToGem->value()) container().BindAtOnce<ExcessCharacterToGemController>();
     if (GameCoreSettings::def()->revive.enable) container().BindAtOnce<PlayerReviveController>();
     if (gcGameConfigs->gameComplexityTunerEnable->value())
-        container().BindAtOnce<CharacterWatcherGCT, GemWatcherGCT, TwoWallsWatcherGCT, GlassWatcherGCT, TrapWatcherGCT>();
+        container()
+            .BindAtOnce<CharacterWatcherGCT, GemWatcherGCT, TwoWallsWatcherGCT, GlassWatcherGCT, TrapWatcherGCT>();
 }
 
 void GameSceneInstaller::SetExecutionOrders() {

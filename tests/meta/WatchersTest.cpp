@@ -20,16 +20,18 @@ auto PointsOf(const test::Game& game) {
     return game.Get<Watcher>().GetPoints();
 }
 
-std::string Priced(const std::string& name, const std::string& item, const std::string& kind, int cost, float x, float z) {
-    return fmt::format(R"({{"name": "{}", "template": "@Items/{}", "position": [{}, 0, {}], "{}": {{"_sacrificeAmount": {}}}}})",
-                       name, item, x, z, kind, cost);
+std::string Priced(const std::string& name, const std::string& item, const std::string& kind, int cost, float x,
+                   float z) {
+    return fmt::format(
+        R"({{"name": "{}", "template": "@Items/{}", "position": [{}, 0, {}], "{}": {{"_sacrificeAmount": {}}}}})", name,
+        item, x, z, kind, cost);
 }
 
 // A group of two barriers: "Hit" in the player's way, and "Other" beside it.
 test::Setup Pair(const std::string& item, const std::string& kind, int cost, int otherCost, float otherZ = 0) {
-    return test::Setup().Content("Items/Pair", fmt::format(R"({{"children": [{}, {}]}})",
-                                                           Priced(item + "Hit", item, kind, cost, 0, 0),
-                                                           Priced(item + "Other", item, kind, otherCost, 6, otherZ)));
+    return test::Setup().Content(
+        "Items/Pair", fmt::format(R"({{"children": [{}, {}]}})", Priced(item + "Hit", item, kind, cost, 0, 0),
+                                  Priced(item + "Other", item, kind, otherCost, 6, otherZ)));
 }
 
 TEST(Watchers, CharactersCountUnlessTheyStartedAboardOrAreGone) {

@@ -25,7 +25,8 @@ void WatcherGCT::Construct() {
 
 WatcherGCT::Points WatcherGCT::Checked(float collected, float possible) {
     if (collected <= possible) return {collected, possible};
-    engine::Log::Error("Collected should be less or equal to Possible. collected: {}, possible: {}", collected, possible);
+    engine::Log::Error("Collected should be less or equal to Possible. collected: {}, possible: {}", collected,
+                       possible);
     return {possible, possible};
 }
 
@@ -58,7 +59,8 @@ WatcherGCT::Points CharacterWatcherGCT::GetPoints() {
 
 void GemWatcherGCT::Construct() {
     WatcherGCT::Construct();
-    hub->Get<QJSgnl::SoftCurrencySignals::Pick>().On([this](SoftCurrency3D* gem, ISoftCurrencyPicker*) { OnPick(gem); });
+    hub->Get<QJSgnl::SoftCurrencySignals::Pick>().On(
+        [this](SoftCurrency3D* gem, ISoftCurrencyPicker*) { OnPick(gem); });
 }
 
 void GemWatcherGCT::OnLevelReady(Level* level) {

@@ -84,6 +84,7 @@ void SmallGame::Prepare() const {
     engine::Service<SmallSetup>() = _setup;
     engine::Service<engine::TypeRegistry>()
         .Add<SmallRootInstaller, SmallProjectInstaller, SmallSceneInstaller, SmallLevels>();
+    if (_setup.types) _setup.types(engine::Service<engine::TypeRegistry>());
 
     const std::string settings = "Settings/GameCoreSettings";
     const Json plain = Json::Parse(engine::Content::Read(settings).value());
@@ -107,6 +108,12 @@ void SmallGame::AwaitReload() {
     const engine::Ref<rollcall::Level> old = &level();
     RunUntil([&] { return old.expired() && rollcall::LevelManager::instance().level(); });
     RunFor(UntilUncovered);
+}
+
+engine::SceneObject& SmallGame::Spawn(const std::string& json, engine::Transform* parent) {
+    const std::string path = "Spawned" + std::to_string(++_spawned);
+    engine::Content::Put(path, json);
+    return *container().Instantiate(engine::Content::Load<engine::SceneObject>(path), parent);
 }
 
 Json SmallGame::saved(std::string_view key, const std::string& file) const {

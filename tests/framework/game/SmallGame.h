@@ -4,6 +4,7 @@
 #include <map>
 
 #include "app/App.h"
+#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Json.h"
 #include "framework/levels/LevelManager.h"
 #include "support/engine/TestEngine.h"
@@ -17,8 +18,9 @@ struct SmallSetup {
     std::string settings = "{}";  // merged into GameCoreSettings, key by key
     std::string save = "{}";      // the save file at the first start
     std::map<std::string, std::string> content;
-    Bindings root, project, scene;  // after the framework's own
-    Bindings remoteService;         // in place of the framework's
+    std::function<void(engine::TypeRegistry&)> types;  // those that the content needs at start-up
+    Bindings root, project, scene;                     // after the framework's own
+    Bindings remoteService;                            // in place of the framework's
 };
 
 // A game of nothing but the framework: its own installers and two empty levels, in the real app.
@@ -31,9 +33,12 @@ public:
     // Quits and starts again on the same data folder.
     void Relaunch();
 
+    void Step(float seconds) { _app->Step(seconds); }
     void RunFor(float seconds);
     // Until the next level is uncovered.
     void AwaitReload();
+    // An injected instance of the template with this text.
+    engine::SceneObject& Spawn(const std::string& json, engine::Transform* parent = nullptr);
 
     rollcall::Level& level() const { return *rollcall::LevelManager::instance().level(); }
     engine::Container& container() const { return *rollcall::LevelManager::instance().sceneContext()->container(); }
@@ -52,6 +57,7 @@ private:
     void RunUntil(const std::function<bool()>& condition);
 
     SmallSetup _setup;
+    int _spawned = 0;
     std::unique_ptr<rollcall::App> _app;
 };
 
