@@ -26,6 +26,11 @@ constexpr std::string_view WaysOn[] = {"Continue", "NoThanks", "Close"};
 constexpr float SecondsBeforeStarting = 1.5f;
 constexpr float SecondsBetweenTaps = 0.4f;
 
+bool IsDriving(const Stage& stage) {
+    const GameSceneState& state = stage.Get<GameSceneState>();
+    return state.IsIn<GameSceneState::Play>() || state.IsIn<GameSceneState::Finish>();
+}
+
 // Starts each level, steers with its pilot if it has one, and presses its way through the windows.
 class PlayerBot final : public Bot {
 public:
@@ -39,8 +44,7 @@ public:
             _pilot.emplace(_kind == BotKind::Reckless);
             _untilNextTap = SecondsBeforeStarting;
         }
-        const GameSceneState& state = stage->Get<GameSceneState>();
-        if (!state.IsIn<GameSceneState::Play>() && !state.IsIn<GameSceneState::Finish>()) return TapOn(seconds);
+        if (!IsDriving(*stage)) return TapOn(seconds);
         if (_kind == BotKind::Idle) return _thumb.Lift();
         _pilot->Steer(*stage->Get<rollcall::GCLevelFacade>().playerView(), _thumb, seconds);
     }
@@ -93,8 +97,10 @@ private:
         if (whim < 0.2f) return _thumb.position();
         // Buttons draw the eye, or the small ones would hardly ever be met.
         const std::optional<Stage> stage = Stage::Current();
-        const auto buttons = stage && whim < 0.5f ? stage->level->scene().FindComponents<engine::Button>()
-                                                  : std::vector<engine::Button*>();
+        // Not on the track: there the only one starts the level again, and no run would ever end.
+        const bool seeksButton = stage && whim < 0.5f && !IsDriving(*stage);
+        const auto buttons =
+            seeksButton ? stage->level->scene().FindComponents<engine::Button>() : std::vector<engine::Button*>();
         if (buttons.empty()) return {_random.Value(), _random.Value()};
         const engine::Button& button = *buttons[_random.Range(0, static_cast<int>(buttons.size()))];
         return glm::clamp(
