@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <limits>
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -32,12 +33,13 @@ int Run(int argc, char** argv) {
     std::string bot = "careful";
     bool verbose = false;
 
+    const CLI::Range positive(1, std::numeric_limits<int>::max());
     CLI::App program("Lets a bot play Rollcall on a simulated clock, and reports each run as a line of JSON.");
     rollcall::AddGameOptions(program, options.game);
     program.add_option("--bot", bot, "Who plays")->check(CLI::IsMember(bots));
-    program.add_option("--level", options.level, "The level to start at")->check(CLI::PositiveNumber);
-    program.add_option("--runs", options.runs, "Stop after so many runs (1)")->check(CLI::PositiveNumber);
-    program.add_option("--frames", options.frames, "Stop after so many frames instead")->check(CLI::PositiveNumber);
+    program.add_option("--level", options.level, "The level to start at")->check(positive);
+    program.add_option("--runs", options.runs, "Stop after so many runs (1)")->check(positive);
+    program.add_option("--frames", options.frames, "Stop after so many frames instead")->check(positive);
     program.add_option("--fps", options.fps, "The simulated frame rate (60)")->check(CLI::Range(10, 1000));
     program.add_flag("--draw", options.draw, "Render every frame, offscreen");
     program.add_option("--shots", options.shots, "A folder for a picture of each second and each window");
