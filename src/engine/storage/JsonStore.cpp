@@ -29,8 +29,10 @@ bool Exists(const fs::path& file) {
 
 std::optional<std::string> ReadText(const fs::path& file) {
     std::error_code error;
+    // Asked first: opening a pipe would wait for ever.
+    if (!fs::is_regular_file(file, error)) return std::nullopt;
     std::ifstream stream(file, std::ios::binary);
-    if (!stream || !fs::is_regular_file(file, error)) return std::nullopt;
+    if (!stream) return std::nullopt;
     std::ostringstream text;
     text << stream.rdbuf();
     return std::move(text).str();
@@ -77,8 +79,11 @@ void JsonStore::Recover(std::string_view why) {
     std::error_code error;
     // Copied, not moved: a crash from here on must not look like a first start.
     fs::copy_file(_file, aside, error);
-    if (error)
-        throw FatalError(fmt::format("{} is damaged and cannot be set aside: {}", _file.string(), error.message()));
+    if (error) {
+        // A full disk leaves a stump, which would pass for the copy.
+        ::unlink(aside.c_str());
+        throw FatalError(fmt::format("{} is damaged and cannot be set aside: {}.", _file.string(), error.message()));
+    }
 
     std::optional<Json> copy = ReadCopy(Sibling(Previous));
     for (int number = CountNumbered(Backup); !copy && number > 0; --number) copy = ReadCopy(Numbered(Backup, number));
