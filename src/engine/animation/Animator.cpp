@@ -5,6 +5,7 @@
 
 #include "engine/animation/Rig.h"
 #include "engine/animation/Skeleton.h"
+#include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/PhaseList.h"
@@ -44,7 +45,9 @@ bool Animator::HasTrigger(std::string_view name) const {
 
 void Animator::SetTrigger(std::string_view name) {
     if (name.empty() || !alive()) return;
-    const Motion* motion = rig().skeleton().FindMotion(name);
+    // A broken clip must not cut short whatever the caller does next, such as ending the level.
+    const Motion* motion = nullptr;
+    if (!Guarded([&] { motion = rig().skeleton().FindMotion(name); })) return;
     if (!motion) return Log::Error("{}: there is no clip or pose \"{}\"", object().path(), name);
     if (motion == _motion && motion->loops()) return;
     _current = name;
