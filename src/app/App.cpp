@@ -18,11 +18,14 @@
 #include "engine/storage/Storage.h"
 #include "framework/contexts/PreProjectContext.h"
 #include "framework/modules/debug/CheatAndDebugService.h"
-#include "framework/settings/GameCoreSettings.h"
+#include "framework/settings/Settings.h"
 #include "platform/Platform.h"
 
 namespace rollcall {
 namespace {
+
+// The game reads these without asking whether they are there.
+constexpr const char* VitalSettings[] = {"Settings/GameCoreSettings", "Settings/CharacterSettings", "Settings/GameplaySettings", "Settings/MaterialSettings", "Settings/SlideControlSettings", "Settings/VehicleSettings"};
 
 std::unique_ptr<engine::Window> OpenWindow(const AppOptions& options) {
     if (options.display == AppOptions::Display::None) return nullptr;
@@ -57,7 +60,7 @@ App::App(const AppOptions& options)
         RegisterGameTypes(engine::Service<engine::TypeRegistry>());
         if (options.beforeBoot) options.beforeBoot();
         platform::Start(options.platformFile);
-        engine::Content::Load<GameCoreSettings>("Settings/GameCoreSettings");
+        for (const char* path : VitalSettings) engine::Content::Load<SettingsSO>(path);
     } catch (const std::exception& error) {
         throw engine::FatalError(error.what());
     }
