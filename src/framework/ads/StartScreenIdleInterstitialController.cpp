@@ -10,10 +10,13 @@ namespace rollcall {
 
 void StartScreenIdleInterstitialController::Inject(engine::Injector& in) {
     InSceneController::Inject(in);
-    in(gameConfigs, interstitialRunner);
+    in(gameConfigs);
+    // The save file alone can switch this controller on, also in a game that has no runner.
+    in.optional(interstitialRunner);
 }
 
 void StartScreenIdleInterstitialController::Construct() {
+    if (!interstitialRunner) return;
     Reset();
     interstitialRunner->onInterstitialClose.On(this, &StartScreenIdleInterstitialController::Reset);
     hub->Get<QJSgnl::IUIWindowSignals::ShowStart>().On([this] { _isWindowOnScreen = true; });
@@ -22,7 +25,7 @@ void StartScreenIdleInterstitialController::Construct() {
 
 void StartScreenIdleInterstitialController::Tick() {
     if (engine::Service<engine::Input>().wasAnythingPressed()) Reset();
-    if (_isInterstitialRunning || _isWindowOnScreen) return;
+    if (!interstitialRunner || _isInterstitialRunning || _isWindowOnScreen) return;
 
     _countdown -= engine::Time::deltaTime();
     if (_countdown > 0) return;
@@ -32,6 +35,7 @@ void StartScreenIdleInterstitialController::Tick() {
 
 // The runner outlives the scene.
 void StartScreenIdleInterstitialController::Dispose() {
+    if (!interstitialRunner) return;
     interstitialRunner->onInterstitialClose.Off(this, &StartScreenIdleInterstitialController::Reset);
 }
 
