@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Math.h"
 #include "engine/storage/Storage.h"
 #include "engine/tween/CanvasTweens.h"
 #include "engine/tween/Sequence.h"
@@ -21,7 +22,7 @@ constexpr float FadeSeconds = 0.2f;
 }  // namespace
 
 float StoreWindow::GetGemCount() {
-    return engine::Preferences::GetFloat(GemCountKey, 1);
+    return engine::Math::Clamp(engine::Preferences::GetFloat(GemCountKey, 1), 0.0f, MaxGemCount);
 }
 
 void StoreWindow::SetGemCount(float count) {

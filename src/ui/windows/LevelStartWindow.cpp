@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Math.h"
 #include "engine/storage/Storage.h"
 #include "engine/tween/CanvasTweens.h"
 #include "framework/UISfxPlayers.h"
@@ -24,7 +25,7 @@ constexpr const char* GemsVideo = "home_qelt";
 
 int GemReward() {
     const double count = engine::Preferences::GetFloat("GetMainGemCount", 1);
-    return static_cast<int>(std::floor(std::pow(count, 1.1) * 100 - 50));
+    return std::max(engine::Math::RoundToInt(std::floor(std::pow(count, 1.1) * 100 - 50)), 0);
 }
 
 }  // namespace
