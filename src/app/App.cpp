@@ -25,7 +25,9 @@ namespace rollcall {
 namespace {
 
 // The game reads these without asking whether they are there.
-constexpr const char* VitalSettings[] = {"Settings/GameCoreSettings", "Settings/CharacterSettings", "Settings/GameplaySettings", "Settings/MaterialSettings", "Settings/SlideControlSettings", "Settings/VehicleSettings"};
+constexpr const char* VitalSettings[] = {"Settings/GameCoreSettings",     "Settings/CharacterSettings",
+                                         "Settings/GameplaySettings",     "Settings/MaterialSettings",
+                                         "Settings/SlideControlSettings", "Settings/VehicleSettings"};
 
 std::unique_ptr<engine::Window> OpenWindow(const AppOptions& options) {
     if (options.display == AppOptions::Display::None) return nullptr;
