@@ -1,36 +1,13 @@
-#include <fmt/core.h>
-
 #include "app/GameTypes.h"
 #include "engine/Engine.h"
-#include "engine/assets/Content.h"
-#include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/input/Window.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/Texture.h"
+#include "view/Check.h"
 #include "view/Studio.h"
 
 namespace rollcall::view {
 namespace {
-
-void CheckFile(const std::string& path) {
-    const auto* texture = dynamic_cast<const engine::Texture*>(&engine::Content::Load<engine::Object>(path));
-    try {
-        // Drawings are otherwise left alone until they are first shown.
-        if (texture) texture->bitmap();
-    } catch (const engine::ContentError& error) {
-        throw engine::ContentError(fmt::format("{}: {}", path, error.what()));
-    }
-}
-
-void CheckContent() {
-    int loaded = 0;
-    std::vector<std::string> paths = engine::Content::List("");
-    // The stand-ins' set-up is no asset; it is checked as the game starts.
-    std::erase(paths, "platform");
-    for (const std::string& path : paths) loaded += engine::Guarded([&] { CheckFile(path); }) ? 1 : 0;
-    fmt::print("{} of {} files are in order\n", loaded, paths.size());
-}
 
 void MakeSheet(const Options& options) {
     engine::Engine::Current().Add<engine::Graphics>();

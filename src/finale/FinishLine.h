@@ -21,6 +21,7 @@ public:
     void Describe(engine::Fields& f) override;
     void Inject(engine::Injector& in) override;
     void Construct() override;
+    const engine::Collider* prepareCollider() const { return _prepareCollider; }
 
     VFXStack* vfxStack = nullptr;
 

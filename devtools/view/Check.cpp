@@ -1,0 +1,66 @@
+#include "view/Check.h"
+
+#include <fmt/core.h>
+
+#include "engine/assets/Content.h"
+#include "engine/core/Error.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "finale/FinishLine.h"
+#include "framework/levels/Level.h"
+#include "gameplay/GCStr.h"
+#include "gameplay/ladder/VehicleMode.h"
+
+namespace rollcall::view {
+namespace {
+
+bool IsWorkingTrigger(const engine::Collider* collider) {
+    if (!collider || !collider->enabled() || !collider->isTrigger()) return false;
+    for (const engine::Transform* at = &collider->transform(); at; at = at->parent()) {
+        if (!at->object().activeSelf()) return false;
+    }
+    return true;
+}
+
+void Require(bool present, std::string_view what) {
+    if (!present) throw engine::ContentError(fmt::format("a level needs {}", what));
+}
+
+// Loading cannot ask for these: the template that levels are made from is a level too, and an unfinished one.
+void CheckLevel(const engine::SceneObject& level) {
+    const auto* finish = level.GetComponentInChildren<FinishLine>(engine::Inactive::Include);
+    const auto* line = level.GetComponentInChildren<FinishTriggerEnter>(engine::Inactive::Include);
+    Require(finish && line && IsWorkingTrigger(line->GetComponent<engine::Collider>()),
+            "a finish: a FinishLine, and a FinishTriggerEnter on an active trigger");
+    Require(IsWorkingTrigger(finish->prepareCollider()), "a preparation trigger: an active one, as _prepareCollider");
+    Require(level.GetComponent<LevelMaxVehicleMode>(), "a highest rung: a LevelMaxVehicleMode on its root");
+    Require(level.transform().Find(GCStr::Items), "a child named Items");
+}
+
+}  // namespace
+
+void CheckFile(const std::string& path) {
+    const engine::Object& loaded = engine::Content::Load<engine::Object>(path);
+    try {
+        // Drawings are otherwise left alone until they are first shown.
+        if (const auto* texture = dynamic_cast<const engine::Texture*>(&loaded)) texture->bitmap();
+        const auto* root = dynamic_cast<const engine::SceneObject*>(&loaded);
+        if (root && root->GetComponent<Level>() && path.starts_with("Levels/")) CheckLevel(*root);
+    } catch (const engine::ContentError& error) {
+        throw engine::ContentError(fmt::format("{}: {}", path, error.what()));
+    }
+}
+
+void CheckContent() {
+    int loaded = 0;
+    std::vector<std::string> paths = engine::Content::List("");
+    // The stand-ins' set-up is no asset; it is checked as the game starts.
+    std::erase(paths, "platform");
+    for (const std::string& path : paths) loaded += engine::Guarded([&] { CheckFile(path); }) ? 1 : 0;
+    fmt::print("{} of {} files are in order\n", loaded, paths.size());
+}
+
+}  // namespace rollcall::view
