@@ -1,5 +1,3 @@
-#include "view/Check.h"
-
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
@@ -7,6 +5,7 @@
 #include "engine/assets/Content.h"
 #include "engine/core/Error.h"
 #include "support/engine/TestEngine.h"
+#include "view/Check.h"
 
 namespace rollcall::view {
 namespace {
