@@ -1,5 +1,7 @@
 #include "playtest/Bots.h"
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 
 #include "engine/Engine.h"
@@ -92,15 +94,19 @@ public:
     }
 
 private:
+    // Those of an ad or a host's page too. Not the one on the track: it starts the level again, and no run would end.
+    static std::vector<engine::Button*> EnticingButtons() {
+        std::vector<engine::Button*> buttons = engine::Scenes::app().FindComponents<engine::Button>();
+        if (const std::optional<Stage> stage = Stage::Current(); stage && !IsDriving(*stage))
+            std::ranges::copy(stage->level->scene().FindComponents<engine::Button>(), std::back_inserter(buttons));
+        return buttons;
+    }
+
     Vec2 ChoosePlace() {
         const float whim = _random.Value();
         if (whim < 0.2f) return _thumb.position();
         // Buttons draw the eye, or the small ones would hardly ever be met.
-        const std::optional<Stage> stage = Stage::Current();
-        // Not on the track: there the only one starts the level again, and no run would ever end.
-        const bool seeksButton = stage && whim < 0.5f && !IsDriving(*stage);
-        const auto buttons =
-            seeksButton ? stage->level->scene().FindComponents<engine::Button>() : std::vector<engine::Button*>();
+        const auto buttons = whim < 0.5f ? EnticingButtons() : std::vector<engine::Button*>();
         if (buttons.empty()) return {_random.Value(), _random.Value()};
         const engine::Button& button = *buttons[_random.Range(0, static_cast<int>(buttons.size()))];
         return glm::clamp(
