@@ -62,7 +62,7 @@ TEST(Campaign, TheCarefulBotWinsEveryLevelAndGoesOnIntoTheSecondLoop) {
     EXPECT_THAT(reports.vehicles(),
                 testing::IsSupersetOf({"Unicycle", "Motorcycle", "Car", "Bus", "Tank", "Helicopter", "Airplane"}));
     EXPECT_THAT(reports.Column("endGame"),
-                testing::IsSupersetOf({"counters", "stairs", "walls", "spheres", "rhombus", "rings"}));
+                testing::IsSupersetOf({"blocks", "counters", "stairs", "walls", "spheres", "rhombus", "rings"}));
 }
 
 TEST(Campaign, TheFirstAlternativesWinItWithTheAlternativeLists) {
@@ -98,7 +98,6 @@ TEST(Campaign, WithoutSteeringOnlyTheFirstLevelIsSafe) {
     Reports reports;
     for (int level = 4; level <= Levels; ++level) reports.runs.push_back(PlayLevel(level, BotKind::Idle));
     EXPECT_THAT(reports.Column("outcome"), Contains("failed").Times(testing::Ge(18)));
-    EXPECT_THAT(reports.Column("endGame"), Contains("blocks"));
 }
 
 TEST(Playtest, TheRecklessBotLosesAndStartsTheLevelAgain) {
