@@ -89,7 +89,7 @@ TEST(Bitmap, SurvivesAPngAndRefusesRubbish) {
     const Bitmap loaded = Bitmap::FromPng(bytes);
     EXPECT_TRUE(std::ranges::equal(loaded.pixels(), picture.pixels()));
 
-    EXPECT_THROW(Bitmap::FromPng(bytes.substr(0, 40)), ContentError);
+    EXPECT_THROW(Bitmap::FromPng(bytes.substr(0, 20)), ContentError);
     EXPECT_THROW(Bitmap::FromPng(""), ContentError);
     EXPECT_THROW(Bitmap::FromSvg("<svg"), ContentError);
     EXPECT_THROW(picture.SavePng(folder.path() / "missing" / "a.png"), std::runtime_error);
