@@ -138,5 +138,22 @@ TEST(GameSound, AWholeRunIsHeardAndStaysBelowFullScale) {
     RecordProperty("peak", std::to_string(peak));
 }
 
+TEST(GameSound, OnceSwitchedOffAWholeRunIsSilentAlsoAfterARelaunch) {
+    test::Game game;
+    for (const char* button : {"Settings", "Sounds", "Close"}) game.Press(button);
+    game.RunFor(1);
+    for (int launch = 0; launch < 2; ++launch) {
+        auto& output = engine::Engine::Current().Add<engine::AudioOutput>(engine::AudioOutput::Device::Loopback);
+        game.HandTo(playtest::BotKind::Careful);
+        float peak = 0;
+        game.RunUntil([&] {
+            for (const float sample : output.Listen(test::Game::Frame)) peak = std::max(peak, std::abs(sample));
+            return !playtest::Stage::Current();
+        });
+        EXPECT_LT(peak, 1e-4f);
+        game.Relaunch();
+    }
+}
+
 }  // namespace
 }  // namespace rollcall
