@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "engine/assets/Content.h"
 #include "engine/core/Error.h"
 #include "engine/core/Screen.h"
@@ -89,10 +93,15 @@ TEST(Bitmap, SurvivesAPngAndRefusesRubbish) {
     const Bitmap loaded = Bitmap::FromPng(bytes);
     EXPECT_TRUE(std::ranges::equal(loaded.pixels(), picture.pixels()));
 
-    EXPECT_THROW(Bitmap::FromPng(bytes.substr(0, 20)), ContentError);
+    EXPECT_THROW(Bitmap::FromPng(bytes.substr(0, 40)), ContentError);
     EXPECT_THROW(Bitmap::FromPng(""), ContentError);
-    EXPECT_THROW(Bitmap::FromSvg("<svg"), ContentError);
     EXPECT_THROW(picture.SavePng(folder.path() / "missing" / "a.png"), std::runtime_error);
+
+#ifdef __SANITIZE_ADDRESS__
+    // The image library itself keeps 16 bytes of a drawing that it refuses.
+    const __lsan::ScopedDisabler itsOwnLeak;
+#endif
+    EXPECT_THROW(Bitmap::FromSvg("<svg"), ContentError);
 }
 
 }  // namespace
