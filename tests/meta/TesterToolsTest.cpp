@@ -16,8 +16,6 @@
 namespace rollcall {
 namespace {
 
-using testing::HasSubstr;
-
 test::Setup OnDevice(const std::string& id, const std::string& channel = "common") {
     return test::Setup().Content("platform", fmt::format(R"({{"deviceId": "{}", "channel": "{}"}})", id, channel));
 }
@@ -136,12 +134,17 @@ TEST(ConsoleCommands, FlipTheirSwitchForGoodAndShowItsStatus) {
     };
     std::vector<bool> expected = switches();
     size_t i = 0;
-    for (std::string command : {" ", "stickmantogem", "shakehitswitch", "slowmohitswitch", "giftfullscreen"}) {
+    for (auto [command, text] :
+         {std::pair<std::string, std::string>{" ", "Inc speed for vehicles."},
+          {"stickmantogem", "Convert excess stickman to gem. AB variant - Full Title Adjustment."},
+          {"shakehitswitch", "Switch shake when hit wall or glass."},
+          {"slowmohitswitch", "Switch slow mo when hit wall or glass."},
+          {"giftfullscreen", "Switch type of Gift Window fullscreen/pop up."}}) {
         game.RunAndReload('"' + command + '"');
         expected[i].flip();
         EXPECT_EQ(switches(), expected) << command;
-        EXPECT_THAT(*game.console().DescriptionOf(command),
-                    HasSubstr(expected[i++] ? "Status: True" : "Status: False"));
+        EXPECT_EQ(*game.console().DescriptionOf(command),
+                  fmt::format("<color=#7FE3A0>{} Status: {}</color>", text, expected[i++] ? "True" : "False"));
     }
     game.Relaunch();
     EXPECT_EQ(switches(), expected);

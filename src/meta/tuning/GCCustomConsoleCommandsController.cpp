@@ -30,19 +30,21 @@ void GCCustomConsoleCommandsController::Inject(engine::Injector& in) {
 
 void GCCustomConsoleCommandsController::Construct() {
     if (!debugLogConsole) return;
-    AddToggle(" ", gameConfigs->vehicleDummiesUseAddVelocity2, "Inc speed for vehicles.");
-    AddToggle("env5", gameConfigs->levelThemesStep, "Switch environments every 5 levels.");
+    AddToggle(" ", gameConfigs->vehicleDummiesUseAddVelocity2, "Inc speed for vehicles. Status: ");
+    AddToggle("env5", gameConfigs->levelThemesStep, "Switch environments every 5 levels. Status: ");
     AddToggle("stickmantogem", gameConfigs->excessCharacterToGem,
-              "Convert excess stickman to gem. AB variant - Full Title Adjustment.");
-    AddToggle("shakehitswitch", gameConfigs->shakeWhenTouchingBarrier, "Switch shake when hit wall or glass.");
-    AddToggle("slowmohitswitch", gameConfigs->slowMoWhenTouchingBarrier, "Switch slow mo when hit wall or glass.");
-    AddToggle("giftfullscreen", gameConfigs->giftWindowFullscreen, "Switch type of Gift Window fullscreen/pop up.");
+              "Convert excess stickman to gem. AB variant - Full Title Adjustment. Status: ");
+    AddToggle("shakehitswitch", gameConfigs->shakeWhenTouchingBarrier, "Switch shake when hit wall or glass. Status: ");
+    AddToggle("slowmohitswitch", gameConfigs->slowMoWhenTouchingBarrier,
+              "Switch slow mo when hit wall or glass. Status: ");
+    AddToggle("giftfullscreen", gameConfigs->giftWindowFullscreen,
+              "Switch type of Gift Window fullscreen/pop up. Status: ");
 }
 
 template <class T>
 void GCCustomConsoleCommandsController::AddToggle(const std::string& command, ConfigProperty<T>* property,
                                                   const std::string& description) {
-    debugLogConsole->AddCommand(command, description + " Status: " + Status(property->value()), [=, this] {
+    debugLogConsole->AddCommand(command, description + Status(property->value()), [=, this] {
         property->SetValueAndSave(Toggled(property->value()));
         levelManager->RestartLevel();
         // Added anew, since its description shows the status.

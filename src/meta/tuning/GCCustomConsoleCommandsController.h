@@ -22,6 +22,7 @@ public:
     LevelManager* levelManager = nullptr;
 
 private:
+    // The description ends where the switch's status is to follow.
     template <class T>
     void AddToggle(const std::string& command, ConfigProperty<T>* property, const std::string& description);
 };
