@@ -231,15 +231,15 @@ void QKVQManager::OnMoreGame() {
 }
 
 void QKVQManager::ShowSettingPanel() {
-    _settingPanel->OnOpen();
+    if (_settingPanel) _settingPanel->OnOpen();
 }
 
 void QKVQManager::HideSettingPanel() {
-    _settingPanel->OnClose();
+    if (_settingPanel) _settingPanel->OnClose();
 }
 
 bool QKVQManager::IsSettingPanelShow() const {
-    return _settingPanel->object().activeSelf();
+    return _settingPanel && _settingPanel->object().activeSelf();
 }
 
 }  // namespace rollcall

@@ -62,10 +62,12 @@ public:
     // Empty for a vehicle that has no name to show.
     std::string GetCarName(std::string_view id) const;
 
+    // Nothing shows without the "Tip" child.
     void ShowTip(const std::string& text);
     void OpenUser();
     void OpenPrivacy();
     void OnMoreGame();
+    // Without the "SettingPanel" child there is no panel to show, and none is shown.
     void ShowSettingPanel();
     void HideSettingPanel();
     bool IsSettingPanelShow() const;

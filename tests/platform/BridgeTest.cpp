@@ -119,6 +119,9 @@ TEST(Bridge, OneWithoutChildrenStillAsksForItsAds) {
     world.bridge().OnHideVq();
     world.bridge().OnShowMSG();
     world.bridge().ShowTip("unseen");
+    world.bridge().ShowSettingPanel();
+    EXPECT_FALSE(world.bridge().IsSettingPanelShow());
+    world.bridge().HideSettingPanel();
     EXPECT_THAT(world.TakeEvents(), ElementsAre("adOpened mini_video", "adClosed mini_video", "adOpened load_msg"));
 }
 
