@@ -7,6 +7,7 @@
 #include "support/engine/Near.h"
 #include "support/engine/TestEngine.h"
 #include "ui/behaviours/Arrangers.h"
+#include "ui/behaviours/ConsistentScaleAppearanceAnimation.h"
 #include "ui/behaviours/SightGenerator.h"
 
 namespace rollcall {
@@ -130,6 +131,31 @@ TEST_F(Behaviours, AWobblePlaysAtStartUnlessToldNotTo) {
     world.RunFor(0.14f);
     EXPECT_EQ(eager.GetComponent<engine::CanvasGroup>()->alpha(), 1);
     EXPECT_EQ(waiting.GetComponent<engine::CanvasGroup>()->alpha(), 0);
+}
+
+TEST_F(Behaviours, TheStaggeredScaleInWaitsAsToldAndLeavesOutItemsThatStayAway) {
+    const Transform& root = Spawn(R"({"ConsistentScaleAppearanceAnimation": {"items": ["A", "B", "C"]}, "children": [
+        {"name": "A"}, {"name": "B", "ConsistentScaleAppearanceAnimationItem": {"delayBeforeAppear": 0.2}},
+        {"name": "C", "ConsistentScaleAppearanceAnimationItem": {"delayBeforeAppear": 0.1}}]})");
+    root.Find("B")->GetComponent<ConsistentScaleAppearanceAnimationItem>()->doNotAppearIf = [] { return true; };
+    auto& animation = *root.GetComponent<ConsistentScaleAppearanceAnimation>();
+    const auto scales = [&] {
+        std::vector<float> x;
+        for (const char* item : {"A", "B", "C"}) x.push_back(root.Find(item)->localScale().x);
+        return x;
+    };
+
+    animation.StartValues();
+    animation.Do(true);
+    world.RunFor(1);
+    EXPECT_THAT(scales(), ElementsAre(0, 0, 0));
+
+    // A takes 0.15 s, then C waits its 0.1 s and takes 0.15 s: B, and its wait, are left out.
+    animation.Do(false);
+    world.RunFor(0.2f);
+    EXPECT_THAT(scales(), ElementsAre(1, 0, 0));
+    world.RunFor(0.25f);
+    EXPECT_THAT(scales(), ElementsAre(1, 0, 1));
 }
 
 TEST_F(Behaviours, TheSightConeSeesThroughAllButTheBlockingLayers) {
