@@ -140,6 +140,8 @@ TEST(TesterTools, MeterAndConsoleAreRemembered) {
         engine::Scenes::app().FindComponent<engine::ConsoleWindow>()->GetComponent<engine::Canvas>()->enabled());
     game.console().Execute("fps");
     EXPECT_FALSE(meterShown());
+    game.Relaunch();
+    EXPECT_FALSE(meterShown()) << "hiding it is remembered too";
 }
 
 TEST(ConsoleCommands, FlipTheirSwitchForGoodAndShowItsStatus) {
