@@ -8,6 +8,7 @@
 #include "engine/scene/Scenes.h"
 #include "framework/levels/LevelManager.h"
 #include "framework/modules/debug/CheatAndDebugService.h"
+#include "framework/modules/debug/CheatPanelGUI.h"
 #include "framework/modules/debug/DebugAids.h"
 #include "gameplay/settings/GCGameConfigs.h"
 #include "meta/tuning/AbTests.h"
@@ -81,6 +82,21 @@ TEST(TesterTools, PanelOpensOnTestChannelsOnly) {
     }
 }
 
+TEST(TesterTools, PanelRowsAreAsWideOnEveryScreen) {
+    std::vector<std::pair<float, float>> rooms;
+    Tester game;
+    engine::Container::Root().Resolve<ICheatPanelGUI>().onGUI().On(
+        [&](float width, float height) { rooms.emplace_back(width, height); });
+    game.TapCorner();
+    for (const auto& [screen, height] : {std::pair{engine::Vec2(1080, 1920), 500.0f}, {{1440, 1920}, 340}}) {
+        engine::Screen::setSize(screen);
+        rooms.clear();
+        game.RunFor(0.1f);
+        ASSERT_FALSE(rooms.empty());
+        EXPECT_EQ(rooms.back(), std::pair(305.0f, height)) << screen.x;
+    }
+}
+
 TEST(TesterTools, PanelWalksThroughLevelsAndAddsGems) {
     Tester game;
     game.TapCorner();
@@ -122,6 +138,8 @@ TEST(TesterTools, MeterAndConsoleAreRemembered) {
         engine::Scenes::app().FindComponent<engine::ConsoleWindow>()->GetComponent<engine::Canvas>()->enabled());
     game.console().Execute("fps");
     EXPECT_FALSE(meterShown());
+    game.Relaunch();
+    EXPECT_FALSE(meterShown()) << "hiding it is remembered too";
 }
 
 TEST(ConsoleCommands, FlipTheirSwitchForGoodAndShowItsStatus) {
