@@ -24,9 +24,11 @@ TEST(TextFormatter, ShortFormCutsAndNeverRoundsUp) {
                                                  {1000000000, "1G"}, {2147483647, "2.14G"}};
     for (const auto& [amount, text] : whole) EXPECT_EQ(ToIdleFormat(amount), text);
 
-    const std::pair<double, const char*> real[] = {{0.0005, "0"}, {0.5, "0"},    {999.5, "999"},   {2e12, "2T"},
-                                                   {1e15, "1Aa"}, {3e90, "3Az"}, {1.5e93, "1.5Ba"}};
+    const std::pair<double, const char*> real[] = {{1e-6, "0"},   {1e-9, "0"},      {0.001, "0"}, {0.0005, "0"},
+                                                   {0.5, "0"},    {999.5, "999"},   {2e12, "2T"}, {1e15, "1Aa"},
+                                                   {3e90, "3Az"}, {1.5e93, "1.5Ba"}};
     for (const auto& [amount, text] : real) EXPECT_EQ(ToIdleFormat(amount), text);
+    for (const float tiny : {1e-6f, 1e-9f, 0.001f}) EXPECT_EQ(ToIdleFormat(tiny), "0") << tiny;
     EXPECT_EQ(ToIdleFormat(1500, 2, 2), "1K");
     EXPECT_EQ(TextFormatter::FormatCoinsSpeed(2500), "2.5K/ SEC");
 }
