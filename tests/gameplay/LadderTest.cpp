@@ -1,5 +1,9 @@
+#include <limits>
+#include <set>
+
 #include <gmock/gmock.h>
 
+#include "engine/scene/Scenes.h"
 #include "framework/currency/SoftCurrencyController.h"
 #include "gameplay/GCSgnl.h"
 #include "gameplay/characters/Character.h"
@@ -12,6 +16,7 @@
 #include "gameplay/vehicles/VehicleDummy.h"
 #include "gameplay/vehicles/VehicleDummySpot.h"
 #include "support/game/Run.h"
+#include "ui/widgets/PopUpView.h"
 
 namespace rollcall {
 namespace {
@@ -52,6 +57,39 @@ TEST(Ladder, OnTheHighestRungThoseWhoFindNoSeatStayBehindOrBecomeGems) {
         EXPECT_EQ(*turnedAway, 3);
         EXPECT_EQ(run.Get<SoftCurrencyController>().collectedDuringLevel(), toGems ? 3 : 0);
     }
+}
+
+// A crowd turned away by a full vehicle is told so once, clear of the count of those who got the last seats.
+TEST(Ladder, FullIsSaidOnceForACrowdAndStandsAboveTheCount) {
+    test::Run run(Track(2).Characters(7));
+    int fullSpawned = 0, mostFullShown = 0, sharedFrames = 0;
+    std::set<const TextPopUpView*> seen;
+    float closest = std::numeric_limits<float>::infinity();
+    run.RunUntil(
+        [&] {
+            std::vector<const TextPopUpView*> full, plus;
+            for (const TextPopUpView* popUp : engine::Scenes::current().FindComponents<TextPopUpView>()) {
+                const std::string& text = popUp->text()->text();
+                if (text == "FULL" && seen.insert(popUp).second) ++fullSpawned;
+                if (text == "FULL") full.push_back(popUp);
+                if (text.starts_with('+')) plus.push_back(popUp);
+            }
+            mostFullShown = std::max(mostFullShown, static_cast<int>(full.size()));
+            for (const TextPopUpView* word : full) {
+                for (const TextPopUpView* count : plus) {
+                    ++sharedFrames;
+                    const float scale = word->transform().worldScale().y;
+                    closest =
+                        std::min(closest, (word->transform().position().y - count->transform().position().y) / scale);
+                }
+            }
+            return run.level().finished();
+        },
+        30);
+    EXPECT_EQ(fullSpawned, 1);
+    EXPECT_EQ(mostFullShown, 1);
+    ASSERT_GT(sharedFrames, 0);
+    EXPECT_GE(closest, 100);
 }
 
 TEST(Ladder, TheSavedChoiceIsDrivenAndALevelWithoutAHighestRungHasThemAll) {

@@ -46,22 +46,30 @@ void CaptureEffectController::PopUpPlus(int amount) {
 }
 
 void CaptureEffectController::PopUpFull() {
-    PopUpText("FULL", GameplaySettings::def()->fullPopUp);
+    // A crowd that finds no seat is turned away one by one; a word for each would pile up into a smear.
+    constexpr float FullShowsFor = 1.0f;
+    const float now = engine::Time::time();
+    if (now - _fullTimestamp < FullShowsFor) return;
+    _fullTimestamp = now;
+    // A line above the "+n" of the captures that filled the last seats, which pops up a moment later.
+    constexpr float AboveThePlus = 130;
+    PopUpText("FULL", GameplaySettings::def()->fullPopUp, AboveThePlus);
 }
 
-void CaptureEffectController::PopUpText(std::string text, const GameplaySettings::CapturePopUp& style) {
+void CaptureEffectController::PopUpText(std::string text, const GameplaySettings::CapturePopUp& style, float lift) {
     auto* popUp = popUpsController->Spawn<TextPopUpView>();
     if (!popUp) return;
     popUp->text()->setText(std::move(text));
     popUp->text()->setColor(style.color);
     popUp->text()->setFontSize(style.fontSize);
-    PopUpMove(popUp);
+    PopUpMove(popUp, lift);
 }
 
-void CaptureEffectController::PopUpMove(PopUpView* popUp) {
+void CaptureEffectController::PopUpMove(PopUpView* popUp, float lift) {
     WorldSpaceToCanvasSpace& placer = *popUp->worldSpace();
     placer.setCamera(mainCamera);
     placer.offsetWorld = engine::Up * 3.0f;
+    placer.offset = {0, lift * popUp->transform().worldScale().y};
     placer.setWorldPosition(levelFacade->playerView()->transform().position());
     popUp->AnimateVar1(150);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 
 #include "engine/inject/Phases.h"
@@ -26,16 +27,18 @@ public:
 
     void PopUpPlus(int amount);
     void PopUpFull();
-    void PopUpMove(PopUpView* popUp);
+    // Over the vehicle, `lift` canvas units higher.
+    void PopUpMove(PopUpView* popUp, float lift = 0);
 
     PopUpsController* popUpsController = nullptr;
     engine::Camera* mainCamera = nullptr;
     GCGameConfigs* gameConfigs = nullptr;
 
 private:
-    void PopUpText(std::string text, const GameplaySettings::CapturePopUp& style);
+    void PopUpText(std::string text, const GameplaySettings::CapturePopUp& style, float lift = 0);
 
     float _addTimestamp = 0;
+    float _fullTimestamp = -std::numeric_limits<float>::infinity();
     int _plusCount = 0;
 };
 
