@@ -1,5 +1,11 @@
+#include <limits>
+#include <map>
+#include <set>
+
 #include <gmock/gmock.h>
 
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/scene/Scenes.h"
 #include "framework/currency/SoftCurrencyController.h"
 #include "gameplay/GCSgnl.h"
 #include "gameplay/characters/Character.h"
@@ -12,6 +18,7 @@
 #include "gameplay/vehicles/VehicleDummy.h"
 #include "gameplay/vehicles/VehicleDummySpot.h"
 #include "support/game/Run.h"
+#include "ui/widgets/PopUpView.h"
 
 namespace rollcall {
 namespace {
@@ -51,6 +58,69 @@ TEST(Ladder, OnTheHighestRungThoseWhoFindNoSeatStayBehindOrBecomeGems) {
         EXPECT_EQ(run.captured(), 5);
         EXPECT_EQ(*turnedAway, 3);
         EXPECT_EQ(run.Get<SoftCurrencyController>().collectedDuringLevel(), toGems ? 3 : 0);
+    }
+}
+
+// What the pop-ups over the vehicle said, and how close two of them came, over a whole run.
+struct PopUpWatch {
+    int fullShown = 0, mostFullAtOnce = 0, plusTotal = 0;
+    float closest = std::numeric_limits<float>::infinity();
+
+    void Look() {
+        std::vector<const TextPopUpView*> clear;
+        std::map<const TextPopUpView*, int> plus;
+        int full = 0;
+        for (const TextPopUpView* popUp : engine::Scenes::current().FindComponents<TextPopUpView>()) {
+            const std::string& text = popUp->text()->text();
+            if (text == "FULL") {
+                ++full;
+                fullShown += _fullSeen.insert(popUp).second;
+            }
+            if (text.starts_with('+')) plus[popUp] = std::stoi(text.substr(1));
+            if (popUp->GetComponent<engine::CanvasGroup>()->alpha() > 0.5f) clear.push_back(popUp);
+        }
+        mostFullAtOnce = std::max(mostFullAtOnce, full);
+        for (const auto& [popUp, count] : _plus)
+            if (!plus.contains(popUp)) plusTotal += count;
+        _plus = std::move(plus);
+        for (std::size_t a = 0; a < clear.size(); ++a) {
+            for (std::size_t b = a + 1; b < clear.size(); ++b) {
+                const float apart = clear[a]->transform().position().y - clear[b]->transform().position().y;
+                closest = std::min(closest, std::abs(apart) / clear[a]->transform().worldScale().y);
+            }
+        }
+    }
+
+private:
+    std::set<const TextPopUpView*> _fullSeen;
+    std::map<const TextPopUpView*, int> _plus;
+};
+
+// Those who get in are counted in rising "+n", those turned away by a full vehicle told so once, and no two overlap.
+TEST(Ladder, PopUpsCountTheCapturedAndSayFullOnceWithoutOverlapping) {
+    // Crowds too big for the vehicle, and people spaced so far apart that each one makes a burst of their own.
+    const std::string spacedOut = R"("repeat": {"count": 6, "step": [0, 0, 5]})";
+    struct Case {
+        Track track;
+        int full;
+    };
+    for (const auto& [track, full] : {Case{Track(2).Characters(7), 1}, Case{Track(3).Characters(16), 1},
+                                      Case{Track(7).Item("Man", spacedOut).Space(30), 0}}) {
+        SCOPED_TRACE(track.text());
+        // Room after the last of them for every pop-up to have come and gone before the finish.
+        test::Run run(Track(track).Space(40));
+        const auto gotIn = run.Count<Player::CaptureCharacter>();
+        PopUpWatch watch;
+        run.RunUntil(
+            [&] {
+                watch.Look();
+                return run.level().finished();
+            },
+            40);
+        EXPECT_EQ(watch.plusTotal, *gotIn);
+        EXPECT_EQ(watch.fullShown, full);
+        EXPECT_LE(watch.mostFullAtOnce, 1);
+        EXPECT_GE(watch.closest, 100);
     }
 }
 

@@ -1,8 +1,11 @@
 #include "engine/camera/VirtualCamera.h"
 
+#include <cmath>
+
 #include "engine/Engine.h"
 #include "engine/assets/Fields.h"
 #include "engine/camera/CameraMoves.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
 
@@ -17,7 +20,14 @@ struct EnabledCameras {
 
 void VirtualCamera::Describe(Fields& f) {
     f("follow", _follow)("lookAt", _lookAt)("lookAtOffset", _lookAtOffset);
-    f("priority", _priority)("fieldOfView", _fieldOfView)("blend", _blend);
+    f("priority", _priority)("fieldOfView", _fieldOfView)("fitWidthBelow", _fitWidthBelow)("blend", _blend);
+}
+
+float VirtualCamera::fieldOfView() const {
+    const float aspect = Screen::aspect();
+    if (aspect <= 0 || aspect >= _fitWidthBelow) return _fieldOfView;
+    const float halfHeight = std::tan(_fieldOfView / 2 * Math::DegToRad) * _fitWidthBelow / aspect;
+    return 2 * std::atan(halfHeight) * Math::RadToDeg;
 }
 
 VirtualCamera* VirtualCamera::Live(const Scene& scene) {
@@ -33,7 +43,7 @@ Shot VirtualCamera::Film(float seconds) {
     if (Time::frameCount() == _filmedInFrame) seconds = 0;  // it is in more than one take of a blend
     _filmedInFrame = Time::frameCount();
 
-    Shot shot{transform().position(), transform().rotation(), _fieldOfView};
+    Shot shot{transform().position(), transform().rotation(), fieldOfView()};
     if (auto* tracking = GetComponent<CameraTracking>(); tracking && follow()) {
         shot.position = tracking->Track(follow()->position(), shot, seconds, resumed || !_wasFollowing);
         transform().setPosition(shot.position);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/camera/CameraMoves.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "support/engine/TestEngine.h"
 
@@ -59,6 +60,24 @@ TEST_F(VirtualCameraTest, ABlendKeepsUpWithTheTargetAndCanBeTurnedBack) {
     EXPECT_NEAR(eye().y - target.position().y, 5, 0.5f);
     game.RunFor(1);
     EXPECT_NEAR(eye().y, target.position().y, 1e-3f);
+}
+
+TEST_F(VirtualCameraTest, OnANarrowScreenItSeesAsMuchAcrossAsAtItsRatio) {
+    Add(R"({"rotation": [20, 0, 0], "VirtualCamera": {"fieldOfView": 60, "fitWidthBelow": 0.5625},
+            "CameraFraming": {"distance": 11, "screenY": 0.27}})");
+    const auto edgeSeenAt = [&](IVec2 size) {
+        Screen::setSize(size);
+        game.Step();
+        EXPECT_LT(glm::distance(Vec2(camera.WorldToViewportPoint(target.position())), Vec2(0.5f, 0.27f)), 1e-3f);
+        return camera.WorldToViewportPoint(target.position() + Vec3(4, 0, 0)).x;
+    };
+    const float tall = edgeSeenAt({540, 960});
+    EXPECT_NEAR(camera.fieldOfView(), 60, 1e-3f);
+    EXPECT_NEAR(edgeSeenAt({450, 1050}), tall, 1e-3f);
+    EXPECT_GT(camera.fieldOfView(), 70);
+    EXPECT_LT(edgeSeenAt({720, 960}), tall);
+    EXPECT_NEAR(camera.fieldOfView(), 60, 1e-3f);
+    Screen::setSize({540, 960});
 }
 
 TEST_F(VirtualCameraTest, PriorityBeatsRecency) {
