@@ -50,6 +50,8 @@ Options::Options(int argc, char** argv) {
                                     "folder; or the JSON text of a template");
     pictured->needs(app.add_option("--out", out, "The PNG file to write"));
     app.add_flag("--check", check, "Load and validate every file of the content")->excludes(pictured);
+    app.add_option("--sounds", sounds, "Write every sound of the content as WAV files into this folder")
+        ->excludes(pictured);
     list("--content", content, "Content folders, searched in order")->check(CLI::ExistingDirectory);
     list("--view", viewNames, "quarter (the default), front, side, back, game, behind, top, or PITCH:YAW");
     list("--at", trackPositions, "Look down the track from behind these Z positions, with sky and fog");
@@ -63,7 +65,7 @@ Options::Options(int argc, char** argv) {
 
     try {
         app.parse(argc, argv);
-        if (!check && subjects.empty()) throw CLI::RequiredError("A subject or --check");
+        if (!check && sounds.empty() && subjects.empty()) throw CLI::RequiredError("A subject, --check or --sounds");
         if (viewNames.empty() && trackPositions.empty()) viewNames.emplace_back("quarter");
         for (const std::string& name : viewNames) angles.push_back(ReadAngle(name));
         for (const std::string& size : screenSizes) screens.push_back(ReadSize(size));

@@ -23,6 +23,7 @@ struct Options {
     std::optional<int> exitCode;
     std::vector<std::filesystem::path> content;
     bool check = false;
+    std::filesystem::path sounds;
 
     std::vector<std::string> subjects;
     std::filesystem::path out;

@@ -4,6 +4,7 @@
 #include "engine/input/Window.h"
 #include "engine/render/Graphics.h"
 #include "view/Check.h"
+#include "view/Sounds.h"
 #include "view/Studio.h"
 
 namespace rollcall::view {
@@ -17,11 +18,14 @@ void MakeSheet(const Options& options) {
 }
 
 void Run(const Options& options) {
+    const bool draws = !options.check && options.sounds.empty();
     std::optional<engine::Window> window;
-    if (!options.check) window.emplace(engine::WindowOptions{.offscreen = true});
+    if (draws) window.emplace(engine::WindowOptions{.offscreen = true});
     engine::Engine engine({.contentRoots = options.content});
     RegisterGameTypes(engine::Service<engine::TypeRegistry>());
-    options.check ? CheckContent() : MakeSheet(options);
+    if (options.check) CheckContent();
+    if (!options.sounds.empty()) WriteSounds(options.sounds);
+    if (draws) MakeSheet(options);
 }
 
 }  // namespace

@@ -122,14 +122,29 @@ TEST(GameSound, TheMusicPlaysOnThroughAReloadAndALaterSceneCanStopIt) {
     EXPECT_THAT(test::Sounding(), ElementsAre("Music"));
 }
 
+// As in the app, the output is there before the game boots, so that the music is heard from its first note.
+test::Setup Heard(test::Setup setup = {}) {
+    setup.app.beforeBoot = [] {
+        engine::Engine::Current().Add<engine::AudioOutput>(engine::AudioOutput::Device::Loopback);
+    };
+    return setup;
+}
+
+float Peak(const std::vector<float>& samples) {
+    float peak = 0;
+    for (const float sample : samples) peak = std::max(peak, std::abs(sample));
+    return peak;
+}
+
 TEST(GameSound, AWholeRunIsHeardAndStaysBelowFullScale) {
-    test::Game game;
-    auto& output = engine::Engine::Current().Add<engine::AudioOutput>(engine::AudioOutput::Device::Loopback);
+    test::Game game(Heard());
+    auto& output = *engine::FindService<engine::AudioOutput>();
+    EXPECT_GT(Peak(output.Listen(2)), 0.1f) << "the music before the start";
     test::Ear ear;
     game.HandTo(playtest::BotKind::Careful);
     float peak = 0;
     game.RunUntil([&] {
-        for (const float sample : output.Listen(test::Game::Frame)) peak = std::max(peak, std::abs(sample));
+        peak = std::max(peak, Peak(output.Listen(test::Game::Frame)));
         return std::ranges::count(test::Sounding(), "Win") > 0;
     });
     EXPECT_GT(peak, 0.1f);
@@ -139,18 +154,20 @@ TEST(GameSound, AWholeRunIsHeardAndStaysBelowFullScale) {
 }
 
 TEST(GameSound, OnceSwitchedOffAWholeRunIsSilentAlsoAfterARelaunch) {
-    test::Game game;
+    test::Game game(Heard());
     for (const char* button : {"Settings", "Sounds", "Close"}) game.Press(button);
     game.RunFor(1);
+    // The loopback plays only as far as it is listened to: the music of the start ramps out first.
+    engine::FindService<engine::AudioOutput>()->Listen(1);
     for (int launch = 0; launch < 2; ++launch) {
-        auto& output = engine::Engine::Current().Add<engine::AudioOutput>(engine::AudioOutput::Device::Loopback);
+        auto& output = *engine::FindService<engine::AudioOutput>();
         game.HandTo(playtest::BotKind::Careful);
         float peak = 0;
         game.RunUntil([&] {
-            for (const float sample : output.Listen(test::Game::Frame)) peak = std::max(peak, std::abs(sample));
+            peak = std::max(peak, Peak(output.Listen(test::Game::Frame)));
             return !playtest::Stage::Current();
         });
-        EXPECT_LT(peak, 1e-4f);
+        EXPECT_LT(peak, 1e-4f) << launch;
         game.Relaunch();
     }
 }

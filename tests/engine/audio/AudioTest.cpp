@@ -1,3 +1,4 @@
+#include <array>
 #include <numbers>
 
 #include <gmock/gmock.h>
@@ -247,6 +248,38 @@ TEST(ShippedSounds, NoneClicksAtItsEndsOrItsSeamAndNoTwoAreAlike) {
         }
     }
     EXPECT_GE(Content::Load<AudioEvent>("Sounds/Music").ClipFor(0)->length(), 30);
+}
+
+// The level of a loop as a phone's speaker gives it, which has next to nothing below 300 Hz: its RMS after two
+// 300 Hz high-pass filters, over the second of two rounds so that the filters have settled.
+float SmallSpeakerLevel(const std::vector<std::int16_t>& loop) {
+    const double turn = 2 * std::numbers::pi * 300 / Recipe::SampleRate;
+    const double alpha = std::sin(turn) / std::numbers::sqrt2, cosine = std::cos(turn);
+    const std::array b{(1 + cosine) / 2, -(1 + cosine), (1 + cosine) / 2};
+    const std::array a{1 + alpha, -2 * cosine, 1 - alpha};
+    std::array<std::array<double, 4>, 2> state{};  // x1, x2, y1, y2 of each filter
+    double sum = 0;
+    for (size_t i = 0; i < 2 * loop.size(); ++i) {
+        double sample = loop[i % loop.size()] / 32768.0;
+        for (auto& [x1, x2, y1, y2] : state) {
+            const double out = (b[0] * sample + b[1] * x1 + b[2] * x2 - a[1] * y1 - a[2] * y2) / a[0];
+            x2 = std::exchange(x1, sample);
+            y2 = std::exchange(y1, out);
+            sample = out;
+        }
+        if (i >= loop.size()) sum += sample * sample;
+    }
+    return static_cast<float>(10 * std::log10(sum / static_cast<double>(loop.size())));
+}
+
+TEST(ShippedSounds, NoRungsHumIsLessThanHalfAsLoudAsAnotherOnASmallSpeaker) {
+    test::TestEngine test;
+    std::vector<float> levels;
+    for (const AudioClip* clip : Content::Load<AudioEvent>("Sounds/Run/Vehicle").clips()) {
+        levels.push_back(SmallSpeakerLevel(clip->recipe().Render()));
+    }
+    const auto [quietest, loudest] = std::ranges::minmax(levels);
+    EXPECT_LT(loudest - quietest, 6) << testing::PrintToString(levels);
 }
 
 }  // namespace
