@@ -34,11 +34,12 @@ enum class Phase {
     Layout,
 };
 
+// What an engine starts from.
 struct EngineOptions {
     std::vector<std::filesystem::path> contentRoots;  // searched in order
-    std::filesystem::path dataDir;
+    std::filesystem::path dataDir;                    // where saves and preferences are kept
     std::string version = "1.0.0";
-    std::uint64_t seed = 1;
+    std::uint64_t seed = 1;  // of all randomness
 };
 
 // One run of the engine: its services and its frame. One exists at a time, and nothing outlives it, so a process may

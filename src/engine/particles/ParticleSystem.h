@@ -21,6 +21,7 @@ struct FieldCodec<ParticleRange> {
     static void Read(ParticleRange& range, const FieldSource& source);
 };
 
+// One living particle. Its spin is in degrees per second.
 struct Particle {
     Vec3 position, velocity;
     Quat rotation;
