@@ -15,23 +15,23 @@ class Scene;
 
 // The steps of one frame, in order. BeginStep to Simulate run once per physics step, so not in every frame.
 enum class Phase {
-    Input,
-    Loads,
-    Start,
-    BeginStep,
-    FixedTick,
-    Simulate,
-    Interpolate,
-    Tick,
+    Input,        // what was pushed since the last frame, then the canvas's pointer events
+    Loads,        // the scene loads and unloads, and the asset completions, that are due
+    Start,        // OnStart of the components enabled since
+    BeginStep,    // bodies are put back where the last step left them
+    FixedTick,    // OnPhysicsStep, then the streams, then the controllers' fixed ticks
+    Simulate,     // physics, then its contacts
+    Interpolate,  // bodies are placed between their last two steps
+    Tick,         // OnFrame, then the streams, then the controllers' ticks
     Routines,
     Tweens,
     Animation,
-    LateTick,
+    LateTick,  // OnLateFrame, then the late streams and the testers' tools
     Cameras,
     Particles,
     Audio,
-    Destruction,
-    Layout,
+    Destruction,  // the Destroy calls whose delay has run out
+    Layout,       // the canvas
 };
 
 // What an engine starts from.
