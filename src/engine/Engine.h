@@ -15,30 +15,31 @@ class Scene;
 
 // The steps of one frame, in order. BeginStep to Simulate run once per physics step, so not in every frame.
 enum class Phase {
-    Input,
-    Loads,
-    Start,
-    BeginStep,
-    FixedTick,
-    Simulate,
-    Interpolate,
-    Tick,
+    Input,        // what was pushed since the last frame, then the canvas's pointer events
+    Loads,        // the scene loads and unloads, and the asset completions, that are due
+    Start,        // OnStart of the components enabled since
+    BeginStep,    // bodies are put back where the last step left them
+    FixedTick,    // OnPhysicsStep, then the streams, then the controllers' fixed ticks
+    Simulate,     // physics, then its contacts
+    Interpolate,  // bodies are placed between their last two steps
+    Tick,         // OnFrame, then the streams, then the controllers' ticks
     Routines,
     Tweens,
     Animation,
-    LateTick,
+    LateTick,  // OnLateFrame, then the late streams and the testers' tools
     Cameras,
     Particles,
     Audio,
-    Destruction,
-    Layout,
+    Destruction,  // the Destroy calls whose delay has run out
+    Layout,       // the canvas
 };
 
+// What an engine starts from.
 struct EngineOptions {
     std::vector<std::filesystem::path> contentRoots;  // searched in order
-    std::filesystem::path dataDir;
+    std::filesystem::path dataDir;                    // where saves and preferences are kept
     std::string version = "1.0.0";
-    std::uint64_t seed = 1;
+    std::uint64_t seed = 1;  // of all randomness
 };
 
 // One run of the engine: its services and its frame. One exists at a time, and nothing outlives it, so a process may

@@ -2,7 +2,6 @@
 
 #include "engine/assets/TypeRegistry.h"
 #include "gameplay/GCLevelFacade.h"
-#include "gameplay/GameInstallers.h"
 #include "gameplay/barriers/Barrier.h"
 #include "gameplay/barriers/Destructible.h"
 #include "gameplay/barriers/Gates.h"
@@ -17,6 +16,7 @@
 #include "gameplay/items/TrackItems.h"
 #include "gameplay/ladder/VehicleIcon.h"
 #include "gameplay/ladder/VehicleMode.h"
+#include "gameplay/levels/FinishLine.h"
 #include "gameplay/levels/GCLevelsCollection.h"
 #include "gameplay/levels/GCTheme.h"
 #include "gameplay/levels/LevelsGroup.h"
@@ -35,9 +35,9 @@
 namespace rollcall {
 
 void RegisterGameplayTypes(engine::TypeRegistry& types) {
-    types.Add<GameCorePreProjectInstaller, GameCoreProjectInstaller, GameSceneInstaller, GCLevelFacade>();
+    types.Add<GCLevelFacade>();
     types.Add<VehicleSettings, GameplaySettings, MaterialSettings, CameraSettings, CharacterSettings>();
-    types.Add<LevelsGroup, GCLevelsCollection, GCTheme, FakeFogView, EnvironmentContainer>();
+    types.Add<LevelsGroup, GCLevelsCollection, GCTheme, FakeFogView, EnvironmentContainer, FinishLine>();
     types.Add<VehicleMode, VehicleIcon, LevelMaxVehicleMode, VehicleDummySpot, VehicleDummySwitchEvent>();
     types.Add<UnicycleDummy, MonowheelDummy, HoverboardDummy, DoubleWheelDummy, MotorcycleDummy, ChopperDummy,
               SegwayDummy>();

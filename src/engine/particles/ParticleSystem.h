@@ -21,6 +21,7 @@ struct FieldCodec<ParticleRange> {
     static void Read(ParticleRange& range, const FieldSource& source);
 };
 
+// One living particle. Its spin is in degrees per second.
 struct Particle {
     Vec3 position, velocity;
     Quat rotation;
@@ -35,12 +36,16 @@ struct Particle {
 // and is emptied when it is disabled. Systems on the objects below it are part of the same effect.
 //
 // Authored, beside a Renderer's fields ("color" is the start colour):
-//   "mesh", "proportions"           what a particle is; "colors" gives each one of these in place of the start colour
-//   "burst", "rate", "duration", "loop"       so many at the start, and so many a second for that long
-//   "shape", "extents", "spread"    Sphere, Ring (in X and Y) and Body throw outwards, Box along Z; give or take
-//   degrees "lifetime", "speed", "size", "spin"       each a number or [min, max]; without spin a particle points along
-//   its way "gravity", "drag" "sizeOverLife"                  factors spread evenly over a particle's life "local"
-//   particles move with the object
+//   "mesh", "proportions"                    what a particle is
+//   "colors"                                 each particle takes one of these in place of the start colour
+//   "burst", "rate", "duration", "loop"      so many at the start, and so many a second for that long
+//   "shape"                                  Sphere, Ring (in X and Y) and Body throw outwards, Box along Z
+//   "extents"                                the half size of the shape that they start in
+//   "spread"                                 degrees by which a particle strays from the shape's direction
+//   "lifetime", "speed", "size", "spin"      each a number or [min, max]; without spin a particle points along its way
+//   "gravity", "drag"                        how it falls and slows
+//   "sizeOverLife"                           factors of the size, spread evenly over a particle's life
+//   "local"                                  the particles move with the object
 class ParticleSystem final : public Renderer {
 public:
     enum class Shape { Sphere, Ring, Box, Body };

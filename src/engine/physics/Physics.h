@@ -9,6 +9,7 @@
 
 namespace engine {
 
+// Where a cast met a collider, and how far along the cast that was.
 struct CastHit {
     Vec3 point;
     Vec3 normal;

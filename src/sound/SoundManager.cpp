@@ -1,4 +1,4 @@
-#include "ui/sound/SoundManager.h"
+#include "sound/SoundManager.h"
 
 #include <set>
 
