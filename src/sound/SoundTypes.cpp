@@ -1,7 +1,7 @@
 #include "sound/SoundTypes.h"
 
 #include "sound/SfxSettings.h"
-#include "sound/SoundManager.h"
+#include "ui/sound/SoundManager.h"
 
 namespace rollcall {
 

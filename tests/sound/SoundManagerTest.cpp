@@ -3,10 +3,10 @@
 #include "engine/assets/Content.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
-#include "sound/SoundManager.h"
 #include "sound/SoundTypes.h"
 #include "support/engine/Ear.h"
 #include "support/engine/TestEngine.h"
+#include "ui/sound/SoundManager.h"
 
 namespace rollcall {
 namespace {

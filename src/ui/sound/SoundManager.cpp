@@ -1,4 +1,4 @@
-#include "sound/SoundManager.h"
+#include "ui/sound/SoundManager.h"
 
 #include <set>
 
