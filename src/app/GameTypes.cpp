@@ -1,6 +1,5 @@
 #include "app/GameTypes.h"
 
-#include "app/GameInstallers.h"
 #include "engine/assets/TypeRegistry.h"
 #include "finale/FinaleTypes.h"
 #include "framework/FrameworkTypes.h"
@@ -30,7 +29,6 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterUITypes(types);
     RegisterGameplayTypes(types);
     RegisterFinaleTypes(types);
-    types.Add<GameCorePreProjectInstaller, GameCoreProjectInstaller, GameSceneInstaller>();
 }
 
 }  // namespace rollcall

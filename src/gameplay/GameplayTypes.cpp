@@ -2,6 +2,7 @@
 
 #include "engine/assets/TypeRegistry.h"
 #include "gameplay/GCLevelFacade.h"
+#include "gameplay/GameInstallers.h"
 #include "gameplay/barriers/Barrier.h"
 #include "gameplay/barriers/Destructible.h"
 #include "gameplay/barriers/Gates.h"
@@ -35,7 +36,7 @@
 namespace rollcall {
 
 void RegisterGameplayTypes(engine::TypeRegistry& types) {
-    types.Add<GCLevelFacade>();
+    types.Add<GameCorePreProjectInstaller, GameCoreProjectInstaller, GameSceneInstaller, GCLevelFacade>();
     types.Add<VehicleSettings, GameplaySettings, MaterialSettings, CameraSettings, CharacterSettings>();
     types.Add<LevelsGroup, GCLevelsCollection, GCTheme, FakeFogView, EnvironmentContainer, FinishLine>();
     types.Add<VehicleMode, VehicleIcon, LevelMaxVehicleMode, VehicleDummySpot, VehicleDummySwitchEvent>();

@@ -1,4 +1,4 @@
-#include "app/GameInstallers.h"
+#include "gameplay/GameInstallers.h"
 
 #include "engine/assets/Fields.h"
 #include "engine/camera/VirtualCamera.h"
