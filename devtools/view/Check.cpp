@@ -9,10 +9,10 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "finale/FinishLine.h"
 #include "framework/levels/Level.h"
 #include "gameplay/GCStr.h"
 #include "gameplay/ladder/VehicleMode.h"
-#include "gameplay/levels/FinishLine.h"
 
 namespace rollcall::view {
 namespace {

@@ -1,4 +1,4 @@
-#include "gameplay/levels/FinishLine.h"
+#include "finale/FinishLine.h"
 
 #include "engine/assets/Fields.h"
 #include "engine/inject/Injector.h"
