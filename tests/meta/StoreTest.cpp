@@ -1,3 +1,4 @@
+#include "gameplay/states/GameSceneState.h"
 #include "meta/Campaign.h"
 #include "meta/store/StoreWindow.h"
 
@@ -54,6 +55,22 @@ TEST(Store, RapidTapsOpenOneWindowAndBuyOnce) {
     player.TapOn(player.Cell("Hoverboard"));
     player.Hammer("Buy");
     EXPECT_EQ(player.gems(), 700);
+}
+
+TEST(Store, ATapOnTheTrackWhileItOpensDoesNotStartTheLevelBeneathIt) {
+    using rollcall::GameSceneState;
+    Player player(Campaign(3, 3));
+    player.Press("StoreButton");
+    player.Tap();
+    player.RunFor(0.4f);
+    EXPECT_TRUE(player.Get<GameSceneState>().IsIn<GameSceneState::Start>());
+    ASSERT_NE(player.Find<StoreWindow>(), nullptr);
+
+    player.Press("Back");
+    player.RunFor(2);
+    player.Win();
+    player.GoOn();
+    EXPECT_TRUE(player.log.TakeErrors().empty());
 }
 
 TEST(Store, ClosingWithoutASelectionKeepsTheLevelAndClearsTheNewMarks) {
