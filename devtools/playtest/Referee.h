@@ -13,7 +13,7 @@ class Referee {
 public:
     // Long enough for a window to fade in, a no-thanks button to wait its turn, a video to play out and a level to
     // load.
-    static constexpr float MostSecondsTrapped = 8;
+    static constexpr float MostSecondsTrapped = 10;
 
     // With `patience`, a run that has had no outcome for that many seconds has stalled. Whatever the patience, so has
     // one whose screen has offered no way on for `MostSecondsTrapped`.
