@@ -8,6 +8,7 @@
 #include "engine/canvas/pointer/EventSystem.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "finale/EndGame.h"
 #include "finale/FinishController.h"
 #include "framework/QJSgnl.h"
@@ -83,7 +84,7 @@ std::optional<Json> Referee::Watch(float seconds) {
         if (stage->level->completed()) return Report(stage, stage->level->failed() ? "failed" : "won");
     }
     if (_patience && _sinceOutcome > *_patience) return Report(stage, "stalled");
-    if (Trapped(stage, seconds) > MostSecondsTrapped) {
+    if (Trapped(stage) > MostSecondsTrapped) {
         Json report = Report(stage, "stalled");
         report.Set("trapped", Uppermost());
         _trapped = 0;
@@ -92,7 +93,9 @@ std::optional<Json> Referee::Watch(float seconds) {
     return std::nullopt;
 }
 
-float Referee::Trapped(const std::optional<Stage>& stage, float seconds) {
+float Referee::Trapped(const std::optional<Stage>& stage) {
+    // The game's own seconds: they stand still while a video or an interstitial plays out by itself.
+    const float seconds = engine::Time::unscaledTime() - std::exchange(_gameTime, engine::Time::unscaledTime());
     _untilNextLook -= seconds;
     if (_untilNextLook <= 0) {
         _untilNextLook = SecondsBetweenLooks;

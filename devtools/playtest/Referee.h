@@ -11,8 +11,8 @@ namespace playtest {
 // Watches the game, and tells of each run once it is decided.
 class Referee {
 public:
-    // Long enough for a window to fade in, a no-thanks button to wait its turn, a video to play out and a level to
-    // load.
+    // Long enough for a window to fade in, a no-thanks button to wait its turn and a level to load. In game seconds,
+    // which stand still while a video or an interstitial plays.
     static constexpr float MostSecondsTrapped = 10;
 
     // With `patience`, a run that has had no outcome for that many seconds has stalled. Whatever the patience, so has
@@ -43,7 +43,7 @@ private:
     void Begin(const Stage& stage);
     void Follow(const Stage& stage, float seconds);
     // How long the screen has offered no way on, after this frame.
-    float Trapped(const std::optional<Stage>& stage, float seconds);
+    float Trapped(const std::optional<Stage>& stage);
     engine::Json Report(const std::optional<Stage>& stage, const char* outcome);
     void Digest(std::int64_t value);
 
@@ -53,7 +53,7 @@ private:
     float _sinceOutcome = 0;
     bool _hasWayOn = true;
     float _trapped = 0, _mostTrapped = 0;
-    float _untilNextLook = 0;
+    float _untilNextLook = 0, _gameTime = 0;
     int _windowsShown = 0;
     std::uint64_t _hash = 0xcbf29ce484222325;
 };
