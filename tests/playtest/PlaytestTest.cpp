@@ -166,12 +166,20 @@ TEST(Playtest, ASeedAlwaysGivesTheSamePlay) {
 }
 
 TEST(Playtest, TheMonkeyBreaksNothing) {
-    for (const int level : {1, 5, 10, 20})
-        PlayWith({.game = {.seed = static_cast<std::uint64_t>(level)},
+    // On channels with and without ads, whether they are served or not.
+    const std::tuple<int, const char*, const char*> plays[] = {
+        {1, "common", "ready"}, {5, "vivo", "none"}, {10, "oppo", "fail"}, {20, "xiaomi", "ready"}};
+    for (const auto& [level, channel, ads] : plays) {
+        SCOPED_TRACE(channel);
+        const test::TempDir folder;
+        const std::filesystem::path platform = folder.path() / "platform.json";
+        std::ofstream(platform) << fmt::format(R"({{"channel": "{}", "ads": "{}"}})", channel, ads);
+        PlayWith({.game = {.platformFile = platform, .seed = static_cast<std::uint64_t>(level)},
                   .bot = BotKind::Monkey,
                   .level = level,
                   .frames = 10'000},
                  R"({"SoftCurrencyAmount": 2000})");
+    }
 }
 
 }  // namespace
