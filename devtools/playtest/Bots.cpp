@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/Engine.h"
+#include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/pointer/EventSystem.h"
 #include "engine/canvas/widgets/Button.h"
@@ -12,7 +13,6 @@
 #include "engine/core/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "gameplay/GCLevelFacade.h"
-#include "gameplay/states/GameSceneState.h"
 #include "playtest/Pilot.h"
 #include "playtest/Stage.h"
 
@@ -20,17 +20,18 @@ namespace playtest {
 namespace {
 
 using engine::Vec2;
-using rollcall::GameSceneState;
 
+// A button fainter than this is not seen.
+constexpr float Faint = 0.1f;
 // The buttons that lead on without a video, the most welcome first.
 constexpr std::string_view WaysOn[] = {"Continue", "NoThanks", "Close"};
 // Long enough for the screen to clear and an offer to come up.
 constexpr float SecondsBeforeStarting = 1.5f;
 constexpr float SecondsBetweenTaps = 0.4f;
 
-bool IsDriving(const Stage& stage) {
-    const GameSceneState& state = stage.Get<GameSceneState>();
-    return state.IsIn<GameSceneState::Play>() || state.IsIn<GameSceneState::Finish>();
+engine::Rect Overlap(const engine::Rect& a, const engine::Rect& b) {
+    const Vec2 min = glm::max(a.min, b.min);
+    return {min, glm::max(glm::min(a.max(), b.max()) - min, Vec2(0))};
 }
 
 // Starts each level, steers with its pilot if it has one, and presses its way through the windows.
@@ -46,7 +47,7 @@ public:
             _pilot.emplace(_kind == BotKind::Reckless);
             _untilNextTap = SecondsBeforeStarting;
         }
-        if (!IsDriving(*stage)) return TapOn(seconds);
+        if (!stage->driving()) return TapOn(seconds);
         if (_kind == BotKind::Idle) return _thumb.Lift();
         _pilot->Steer(*stage->Get<rollcall::GCLevelFacade>().playerView(), _thumb, seconds);
     }
@@ -97,7 +98,7 @@ private:
     // Those of an ad or a host's page too. Not the one on the track: it starts the level again, and no run would end.
     static std::vector<engine::Button*> EnticingButtons() {
         std::vector<engine::Button*> buttons = engine::Scenes::app().FindComponents<engine::Button>();
-        if (const std::optional<Stage> stage = Stage::Current(); stage && !IsDriving(*stage))
+        if (const std::optional<Stage> stage = Stage::Current(); stage && !stage->driving())
             std::ranges::copy(stage->level->scene().FindComponents<engine::Button>(), std::back_inserter(buttons));
         return buttons;
     }
@@ -122,14 +123,26 @@ private:
 
 }  // namespace
 
+std::vector<Tappable> TappableButtons() {
+    std::vector<Tappable> found;
+    const engine::Rect screen{{}, Vec2(engine::Screen::size())};
+    engine::Service<engine::CanvasSystem>().Walk([&](engine::CanvasElement& element, const engine::CanvasState& state) {
+        const auto* button = dynamic_cast<const engine::Button*>(&element);
+        if (!button || state.tint.a < Faint || !button->acceptsClicks()) return;
+        const engine::Rect shown =
+            Overlap(Overlap(button->rectTransform().screenRect(), screen), state.clip.value_or(screen));
+        if (shown.size.x > 0 && shown.size.y > 0) found.push_back({button, shown.center()});
+    });
+    // Only now: hit-testing walks the canvases as well.
+    std::erase_if(found, [](const Tappable& tappable) {
+        return engine::Service<engine::EventSystem>().ClickTargetAt(tappable.place) != &tappable.button->object();
+    });
+    return found;
+}
+
 std::optional<Vec2> FindButton(std::string_view name) {
-    for (const engine::Scene* scene : {&engine::Scenes::current(), &engine::Scenes::app()}) {
-        for (const engine::Button* button : scene->FindComponents<engine::Button>()) {
-            if (button->name() != name || !button->acceptsClicks()) continue;
-            const Vec2 middle = engine::RectTransform::Of(button->object()).screenRect().center();
-            if (engine::Service<engine::EventSystem>().ClickTargetAt(middle) == &button->object())
-                return middle / Vec2(engine::Screen::size());
-        }
+    for (const Tappable& tappable : TappableButtons()) {
+        if (tappable.button->name() == name) return tappable.place / Vec2(engine::Screen::size());
     }
     return std::nullopt;
 }

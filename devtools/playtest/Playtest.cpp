@@ -122,7 +122,10 @@ bool Play(Options options, const std::function<void(const Json&)>& report) {
                                                                        fmt::format("{:06}.png", frame));
     }
 
-    Json summary = Json::Object({{"frames", frame}, {"errors", errors}, {"hash", referee.hash()}});
+    Json summary = Json::Object({{"frames", frame},
+                                 {"errors", errors},
+                                 {"hash", referee.hash()},
+                                 {"mostSecondsTrapped", engine::Math::Round(referee.mostSecondsTrapped(), 2)}});
     meter.AddTo(summary);
     report(summary);
     return !stalled && errors == 0;

@@ -5,6 +5,7 @@
 #include "engine/inject/Context.h"
 #include "framework/levels/Level.h"
 #include "framework/levels/LevelManager.h"
+#include "gameplay/states/GameSceneState.h"
 
 namespace playtest {
 
@@ -24,6 +25,12 @@ struct Stage {
     template <class T>
     T& Get() const {
         return container->Resolve<T>();
+    }
+
+    // Past the start and before the end: the player steers, or watches the end game.
+    bool driving() const {
+        const auto& state = Get<rollcall::GameSceneState>();
+        return state.IsIn<rollcall::GameSceneState::Play>() || state.IsIn<rollcall::GameSceneState::Finish>();
     }
 };
 

@@ -1,3 +1,9 @@
+#include <fstream>
+#include <sstream>
+
+#include "engine/assets/Content.h"
+#include "engine/core/Application.h"
+#include "gameplay/states/GameSceneState.h"
 #include "meta/Campaign.h"
 #include "meta/store/StoreWindow.h"
 
@@ -54,6 +60,40 @@ TEST(Store, RapidTapsOpenOneWindowAndBuyOnce) {
     player.TapOn(player.Cell("Hoverboard"));
     player.Hammer("Buy");
     EXPECT_EQ(player.gems(), 700);
+}
+
+TEST(Store, ATapOnTheTrackWhileItOpensDoesNotStartTheLevelBeneathIt) {
+    using rollcall::GameSceneState;
+    Player player(Campaign(3, 3));
+    player.Press("StoreButton");
+    player.Tap();
+    player.RunFor(0.4f);
+    EXPECT_TRUE(player.Get<GameSceneState>().IsIn<GameSceneState::Start>());
+    ASSERT_NE(player.Find<StoreWindow>(), nullptr);
+
+    player.Press("Back");
+    player.RunFor(2);
+    player.Win();
+    player.GoOn();
+    EXPECT_TRUE(player.log.TakeErrors().empty());
+}
+
+TEST(Store, ABrokenWindowEndsTheGameWithItsNameAndKeepsTheGems) {
+    std::ostringstream text;
+    text << std::ifstream(SourceDir() / "content/UI/Windows/Store.json").rdbuf();
+    const std::string shipped = std::move(text).str();
+    const std::string wrongKind = R"({"template": "@UI/Windows/Glass", "StoreWindow": {"rows": 7}})";
+    for (const std::string& broken : {std::string(), shipped.substr(0, shipped.size() / 2), wrongKind}) {
+        SCOPED_TRACE(broken.substr(0, 60));
+        test::Setup setup = Campaign(3, 3).Saved("SoftCurrencyAmount", 500);
+        setup.app.beforeBoot = [broken] { engine::Content::Put("UI/Windows/Store", broken); };
+        Player player(setup);
+        player.Press("StoreButton");
+        player.RunFor(0.5f);
+        EXPECT_EQ(engine::Application::exitCode(), 1);
+        EXPECT_THAT(player.log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("UI/Windows/Store")));
+        EXPECT_EQ(player.saved("SoftCurrencyAmount"), engine::Json(500));
+    }
 }
 
 TEST(Store, ClosingWithoutASelectionKeepsTheLevelAndClearsTheNewMarks) {

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include <gmock/gmock.h>
@@ -97,6 +98,148 @@ TEST(HostileInput, ABrokenClipIsPlayedPastAndMissingSettingsAreNamed) {
     std::filesystem::remove(content.path() / "Settings/VehicleSettings.json");
     EXPECT_THAT([&] { PlayFrom(dataDir, content.path()); },
                 testing::ThrowsMessage<engine::FatalError>(testing::HasSubstr("Settings/VehicleSettings")));
+}
+
+// The file with its first authored value of the wrong kind: a number for a text, a text for a number or a truth.
+// A value of a field comes first, then one in a list.
+std::optional<std::string> WithAValueOfTheWrongKind(const std::string& text) {
+    const std::regex field(R"re("(\w+)":\s*(-?\d[\d.eE+-]*|"[^"]*"|true|false))re");
+    const std::regex inList(R"re(()\[\s*(-?\d[\d.eE+-]*|"[^"]*"|true|false))re");
+    for (const std::regex& pattern : {field, inList}) {
+        for (auto match = std::sregex_iterator(text.begin(), text.end(), pattern); match != std::sregex_iterator();
+             ++match) {
+            if (std::set<std::string>{"type", "template", "name"}.contains((*match)[1].str())) continue;
+            const bool isText = (*match)[2].str().starts_with('"');
+            return text.substr(0, match->position(2)) + (isText ? "7" : "\"x\"") +
+                   text.substr(match->position(2) + match->length(2));
+        }
+    }
+    return std::nullopt;
+}
+
+enum Damage { Missing, Empty, CutInHalf, WrongKind };
+constexpr const char* DamageNames[] = {"missing", "empty", "cut in half", "a value of the wrong kind"};
+// What becomes of the game: it ends with one line that names the file, plays on and says once what it does without,
+// or plays on with nothing to say.
+enum Outcome { Ends, PlaysOnAndTells, PlaysOn, DoesNotApply };
+constexpr std::array<Outcome, 4> AlwaysEnds{Ends, Ends, Ends, Ends};
+
+struct BrokenFile {
+    const char* file;
+    int level;                        // one that loads it, as shown
+    std::array<Outcome, 4> outcomes;  // by damage
+    BotKind bot = BotKind::Careful;
+    // Drawn, for a picture that is read only then; a few frames are enough for the start screen.
+    bool drawn = false;
+};
+
+// Damages each file in each way, in a copy of the content, and plays from a save that must come through unharmed.
+void ExpectEachDamageHandled(std::initializer_list<BrokenFile> files) {
+    const test::TempDir content;
+    std::filesystem::copy(test::SourceDir() / "content", content.path(), std::filesystem::copy_options::recursive);
+    constexpr int Gems = 1234;
+    constexpr int FramesToDraw = 40;
+
+    for (const BrokenFile& broken : files) {
+        const std::filesystem::path file = content.path() / broken.file;
+        const std::string shipped = ReadFile(file);
+        const std::string name = std::filesystem::path(broken.file).replace_extension().string();
+        for (const Damage damage : {Missing, Empty, CutInHalf, WrongKind}) {
+            const Outcome expected = broken.outcomes[damage];
+            if (expected == DoesNotApply) continue;
+            SCOPED_TRACE(fmt::format("{}, {}", broken.file, DamageNames[damage]));
+            std::filesystem::remove(file);
+            if (damage == WrongKind) {
+                const auto damaged = WithAValueOfTheWrongKind(shipped);
+                ASSERT_TRUE(damaged);
+                std::ofstream(file) << *damaged;
+            } else if (damage != Missing) {
+                std::ofstream(file) << shipped.substr(0, damage == Empty ? 0 : shipped.size() / 2);
+            }
+
+            test::LogRecorder log;
+            const test::TempDir dataDir;
+            std::ofstream(dataDir.path() / "save.json") << fmt::format(R"({{"SoftCurrencyAmount": {}}})", Gems);
+            // A tenth level has its bonus level before it, and the windows after a run come before the next.
+            const int runs = broken.drawn ? 0 : broken.level % 10 == 0 ? 3 : 2;
+            std::vector<std::string> outcomes;
+            int frames = 0;
+            try {
+                Play({.game = {.dataDir = dataDir.path(), .contentRoots = {content.path()}},
+                      .bot = broken.bot,
+                      .level = broken.level,
+                      .runs = std::max(runs, 1),
+                      .frames = broken.drawn ? std::optional(FramesToDraw) : std::nullopt,
+                      .fps = 20,
+                      .draw = broken.drawn},
+                     [&](const Json& report) {
+                         if (report.Find("outcome")) outcomes.push_back(report["outcome"].string());
+                         if (report.Find("frames")) frames = static_cast<int>(report["frames"].integer());
+                     });
+            } catch (const engine::FatalError& error) {
+                engine::Log::Error(error.what());
+            }
+            const std::vector<std::string> errors = log.TakeErrors();
+            const bool ended = broken.drawn ? frames < FramesToDraw : std::ssize(outcomes) < runs;
+            EXPECT_EQ(ended, expected == Ends);
+            EXPECT_THAT(outcomes, testing::Each(testing::AnyOf("won", "failed")));
+            if (expected == PlaysOn) {
+                EXPECT_THAT(errors, testing::IsEmpty());
+            } else {
+                EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr(name)));
+            }
+            // What the player had is still there, and still readable.
+            const Json saved = Json::Parse(ReadFile(dataDir.path() / "save.json"));
+            EXPECT_GE(saved["SoftCurrencyAmount"].integer(), Gems);
+            EXPECT_GE(saved["Level"].integer(), broken.level - 1);
+        }
+        std::ofstream(file) << shipped;
+    }
+}
+
+TEST(HostileContent, LaterLevelsThemesAndEndGames) {
+    ExpectEachDamageHandled({
+        {"Levels/17.json", 17, AlwaysEnds},
+        {"Levels/Bonus/2.json", 20, AlwaysEnds},
+        {"Themes/Snow.json", 12, AlwaysEnds},
+        {"EndGames/Rhombus.json", 17, AlwaysEnds},
+        {"EndGames/Rings.json", 23, AlwaysEnds},
+    });
+}
+
+TEST(HostileContent, AVehicleOfEachRung) {
+    // Mostly the alternatives: the main vehicles are driven in every run.
+    ExpectEachDamageHandled({
+        {"Vehicles/Monowheel.json", 1, AlwaysEnds},
+        {"Vehicles/Motorcycle.json", 1, AlwaysEnds},
+        {"Vehicles/Buggy.json", 1, AlwaysEnds},
+        {"Vehicles/Tractor.json", 1, AlwaysEnds},
+        {"Vehicles/MissileLauncherTruck.json", 1, AlwaysEnds},
+        {"Vehicles/Drone.json", 1, AlwaysEnds},
+        {"Vehicles/Twinjet.json", 1, AlwaysEnds},
+    });
+}
+
+TEST(HostileContent, TheWindowsBetweenRuns) {
+    ExpectEachDamageHandled({
+        {"UI/Windows/Win.json", 3, AlwaysEnds},
+        {"UI/Windows/Fail.json", 4, AlwaysEnds, BotKind::Reckless},
+        {"UI/Windows/GiftDialog.json", 3, AlwaysEnds},
+        {"UI/Rewards/Gift.json", 3, AlwaysEnds},
+        {"UI/Start/Upgrades.json", 3, AlwaysEnds},
+    });
+}
+
+TEST(HostileContent, PicturesSoundsAndSettings) {
+    ExpectEachDamageHandled({
+        {"Sprites/Pictures/Wipeout.svg", 4, {Ends, Ends, PlaysOn, DoesNotApply}, BotKind::Reckless},
+        {"Sprites/Icons/Gift.svg", 3, {Ends, Ends, PlaysOn, DoesNotApply}, BotKind::Careful, true},
+        {"Sounds/Run/Capture.json", 3, {Ends, PlaysOnAndTells, PlaysOnAndTells, PlaysOnAndTells}},
+        {"Sounds/Music.json", 3, {Ends, PlaysOnAndTells, PlaysOnAndTells, PlaysOnAndTells}},
+        {"Settings/SfxSettings.json", 3, AlwaysEnds},
+        {"Settings/Layers.json", 3, AlwaysEnds},
+        {"Settings/CheatAndDebugSettings.json", 3, {PlaysOn, Ends, Ends, Ends}},
+    });
 }
 
 TEST(HostileInput, AWildCountOfGemVideosNeverCostsGems) {

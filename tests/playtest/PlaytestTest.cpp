@@ -1,9 +1,12 @@
+#include <fstream>
 #include <set>
+#include <sstream>
 
 #include <gmock/gmock.h>
 
 #include "engine/storage/Storage.h"
 #include "playtest/Playtest.h"
+#include "playtest/Referee.h"
 #include "support/engine/TestEngine.h"
 
 namespace playtest {
@@ -38,19 +41,27 @@ struct Reports {
     Json summary;
 };
 
-// The shipped game from a fresh data folder; a stall or an error in the log fails the test.
-Reports PlayWith(Options options, std::string_view save = "{}") {
+// The shipped game from a fresh data folder, with what is in `contentRoots` laid over it.
+Reports PlayWith(Options options, std::string_view save, bool& wentWell) {
     const test::TempDir dataDir;
-    const engine::Log::Listener printer = engine::Log::Printer(engine::Log::Level::Error);
     options.game.dataDir = dataDir.path();
-    options.game.contentRoots = {test::SourceDir() / "content"};
+    options.game.contentRoots.push_back(test::SourceDir() / "content");
     options.game.beforeBoot = [entries = Json::Parse(save)] {
         for (const std::string& key : entries.keys()) engine::Service<engine::Storage>().save.Set(key, entries[key]);
     };
     Reports reports;
-    EXPECT_TRUE(Play(options, [&](const Json& report) { reports.runs.push_back(report); }));
+    wentWell = Play(options, [&](const Json& report) { reports.runs.push_back(report); });
     reports.summary = reports.runs.back();
     reports.runs.pop_back();
+    return reports;
+}
+
+// The same; a stall or an error in the log fails the test.
+Reports PlayWith(Options options, std::string_view save = "{}") {
+    const engine::Log::Listener printer = engine::Log::Printer(engine::Log::Level::Error);
+    bool wentWell = false;
+    Reports reports = PlayWith(std::move(options), save, wentWell);
+    EXPECT_TRUE(wentWell);
     return reports;
 }
 
@@ -106,6 +117,41 @@ TEST(Playtest, TheRecklessBotLosesAndStartsTheLevelAgain) {
     EXPECT_EQ(reports.runs.back()["level"], Json(4));
 }
 
+TEST(Playtest, AWindowWithoutAWayOnStallsTheRunAtOnce) {
+    std::ostringstream text;
+    text << std::ifstream(test::SourceDir() / "content/UI/Windows/Fail.json").rdbuf();
+    const std::string window = std::move(text).str();
+    const std::string offer = R"("RVOfferPanel": { "panelType": "FailPanel", "_txtRVTop": null },)";
+    ASSERT_NE(window.find(offer), std::string::npos);
+    // The fail window's buttons are all there, but no tap reaches one that the player can see and press.
+    enum Where { OnTheOffer, OnTop };
+    const std::tuple<std::string_view, Where, std::string_view> traps[] = {
+        {"disabled", OnTheOffer, R"("CanvasGroup": { "interactable": false },)"},
+        {"unseen", OnTheOffer, R"("CanvasGroup": { "alpha": 0 },)"},
+        {"covered", OnTop, R"(, { "template": "@UI/Kit/Backdrop", "Image": { "color": "#00000000" } })"},
+    };
+    constexpr int Fps = 20;
+    for (const auto& [name, where, what] : traps) {
+        SCOPED_TRACE(name);
+        const test::TempDir content;
+        std::filesystem::create_directories(content.path() / "UI/Windows");
+        std::string patched = window;
+        patched.insert(where == OnTop ? patched.rfind(']') : patched.find(offer) + offer.size(), what);
+        std::ofstream(content.path() / "UI/Windows/Fail.json") << patched;
+
+        bool wentWell = true;
+        const Reports reports = PlayWith(
+            {.game = {.contentRoots = {content.path()}}, .bot = BotKind::Reckless, .level = 4, .runs = 2, .fps = Fps},
+            "{}", wentWell);
+        EXPECT_FALSE(wentWell);
+        ASSERT_THAT(reports.Column("outcome"), ElementsAre("failed", "stalled"));
+        EXPECT_EQ(reports.runs.back()["trapped"], Json("Fail"));
+        // Long before a run would stall for want of an outcome.
+        const float seconds = reports.runs.front()["seconds"].number() + Referee::MostSecondsTrapped + 5;
+        EXPECT_LT(reports.summary["frames"].integer(), seconds * Fps);
+    }
+}
+
 TEST(Playtest, TheFrameRateDoesNotDecideARun) {
     for (const int fps : {30, 144})
         EXPECT_THAT(PlayWith({.runs = 3, .fps = fps}).Column("outcome"), Each("won")) << fps;
@@ -120,12 +166,20 @@ TEST(Playtest, ASeedAlwaysGivesTheSamePlay) {
 }
 
 TEST(Playtest, TheMonkeyBreaksNothing) {
-    for (const int level : {1, 5, 10, 20})
-        PlayWith({.game = {.seed = static_cast<std::uint64_t>(level)},
+    // On channels with and without ads, whether they are served or not.
+    const std::tuple<int, const char*, const char*> plays[] = {
+        {1, "common", "ready"}, {5, "vivo", "none"}, {10, "oppo", "fail"}, {20, "xiaomi", "ready"}};
+    for (const auto& [level, channel, ads] : plays) {
+        SCOPED_TRACE(channel);
+        const test::TempDir folder;
+        const std::filesystem::path platform = folder.path() / "platform.json";
+        std::ofstream(platform) << fmt::format(R"({{"channel": "{}", "ads": "{}"}})", channel, ads);
+        PlayWith({.game = {.platformFile = platform, .seed = static_cast<std::uint64_t>(level)},
                   .bot = BotKind::Monkey,
                   .level = level,
                   .frames = 10'000},
                  R"({"SoftCurrencyAmount": 2000})");
+    }
 }
 
 }  // namespace

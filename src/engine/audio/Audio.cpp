@@ -1,5 +1,7 @@
 #include "engine/audio/Audio.h"
 
+#include <set>
+
 #include "engine/Engine.h"
 #include "engine/assets/Content.h"
 #include "engine/audio/AudioClip.h"
@@ -8,6 +10,14 @@
 #include "engine/core/Error.h"
 
 namespace engine {
+namespace {
+
+// A sound that cannot be loaded is told of once, and stays silent; it is not read again each time it would play.
+struct BrokenAudioEvents {
+    std::set<std::string, std::less<>> paths;
+};
+
+}  // namespace
 
 void AudioInstance::Start() {
     if (!_event) return;
@@ -50,7 +60,9 @@ void AudioInstance::PlayClip() {
 
 AudioInstance Audio::CreateInstance(std::string_view path) {
     const AudioEvent* event = nullptr;
-    if (!path.empty()) Guarded([&] { event = &Content::Load<AudioEvent>(path); });
+    std::set<std::string, std::less<>>& broken = Service<BrokenAudioEvents>().paths;
+    if (!path.empty() && !broken.contains(path) && !Guarded([&] { event = &Content::Load<AudioEvent>(path); }))
+        broken.emplace(path);
     if (auto* output = FindService<AudioOutput>(); output && event) {
         for (const AudioClip* clip : event->clips()) output->Prepare(*clip);
     }

@@ -18,6 +18,7 @@
 #include "meta/store/OpenStoreButton.h"
 #include "meta/store/StoreVehicleButton.h"
 #include "meta/store/StoreWindow.h"
+#include "tools/input/EventCatcher.h"
 #include "tools/text/TextFormatter.h"
 
 namespace rollcall {
@@ -25,7 +26,7 @@ namespace rollcall {
 void StoreController::Inject(engine::Injector& in) {
     GCController::Inject(in);
     in(softCurrencyController, vehicleDummyController, giftDummyController, openStoreButton, windowFactory,
-       flyingBunchIconsAnimationPresenter);
+       flyingBunchIconsAnimationPresenter, eventCatcher);
     in.optional(buttonUiClickSfxPlayer, levelUpSfxPlayer, hapticService);
 }
 
@@ -51,12 +52,15 @@ void StoreController::Dispose() {
 // The flying icons go with the window, and those that will never land still pay.
 void StoreController::LetGoOfWindow() {
     _window = nullptr;
+    std::erase(eventCatcher->blockers, this);
     PayGems(_gemsInFlight);
 }
 
 void StoreController::OpenWindow() {
     if (_window || _isOpening) return;
     _isOpening = true;
+    // A touch on the track would start the level beneath the store, which takes a few frames to come up.
+    eventCatcher->blockers.push_back(this);
     openStoreButton->StopShake();
     windowFactory->Create<StoreWindow>(StoreWindow::Id, [this](StoreWindow* window) { SetUpWindow(window); });
 }

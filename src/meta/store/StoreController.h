@@ -7,6 +7,7 @@
 
 namespace rollcall {
 
+class EventCatcher;
 class FlyingBunchIconsAnimationPresenter;
 class GiftDummyController;
 class IButtonUiClickSfxPlayer;
@@ -36,6 +37,7 @@ public:
     OpenStoreButton* openStoreButton = nullptr;
     UIWindowFactory* windowFactory = nullptr;
     FlyingBunchIconsAnimationPresenter* flyingBunchIconsAnimationPresenter = nullptr;
+    EventCatcher* eventCatcher = nullptr;
     IButtonUiClickSfxPlayer* buttonUiClickSfxPlayer = nullptr;
     IUpgradeLevelUpSfxPlayer* levelUpSfxPlayer = nullptr;
     IHapticService* hapticService = nullptr;

@@ -15,6 +15,7 @@
 #include "framework/save/SaveProperties.h"
 #include "framework/windows/UIWindowFactory.h"
 #include "hostsdk/QKVQManager.h"
+#include "tools/input/EventCatcher.h"
 #include "ui/settings/UserSettingsDialog.h"
 
 namespace rollcall {
@@ -39,7 +40,7 @@ void LevelStartWindow::Describe(engine::Fields& f) {
 
 void LevelStartWindow::Inject(engine::Injector& in) {
     UIWindow::Inject(in);
-    in(levelNumSaveProperty, windowFactory, softCurrencyController, musicEnabledSaveProperty);
+    in(levelNumSaveProperty, windowFactory, softCurrencyController, musicEnabledSaveProperty, eventCatcher);
     in.optional(bonusLevelsController, buttonUiClickSfxPlayer, bgmSfxPlayer, hapticService);
 }
 
@@ -68,8 +69,13 @@ void LevelStartWindow::Init() {
 void LevelStartWindow::OpenSettings() {
     // The dialog takes a few frames to cover the button.
     if (std::exchange(_isSettingsOpen, true)) return;
+    // Nor may a touch on the track start the level beneath it, while it comes up or is open.
+    eventCatcher->blockers.push_back(this);
     windowFactory->Create<UserSettingsDialog>(QJStr::UserSettings, [this](UserSettingsDialog* dialog) {
-        dialog->onDestroy().Once([this] { _isSettingsOpen = false; });
+        dialog->onDestroy().Once([this] {
+            _isSettingsOpen = false;
+            std::erase(eventCatcher->blockers, this);
+        });
         dialog->Show();
     });
     PlayClick(buttonUiClickSfxPlayer);

@@ -9,6 +9,7 @@
 namespace rollcall {
 
 class BonusLevelsController;
+class EventCatcher;
 class IBgmSfxPlayer;
 class IButtonUiClickSfxPlayer;
 class IHapticService;
@@ -41,6 +42,7 @@ public:
     SoftCurrencyController* softCurrencyController = nullptr;
     MusicEnabledSaveProperty* musicEnabledSaveProperty = nullptr;
     BonusLevelsController* bonusLevelsController = nullptr;
+    EventCatcher* eventCatcher = nullptr;
     IButtonUiClickSfxPlayer* buttonUiClickSfxPlayer = nullptr;
     IBgmSfxPlayer* bgmSfxPlayer = nullptr;
     IHapticService* hapticService = nullptr;

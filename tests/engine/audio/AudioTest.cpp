@@ -196,7 +196,7 @@ TEST(Audio, WithoutAnOutputSoundsStillTakeTheirTime) {
     EXPECT_FALSE(source.isPlaying());
 
     Audio::PlayOneShot("");
-    Audio::PlayOneShot("Sounds/Nothing");
+    for (int again = 0; again < 3; ++again) Audio::PlayOneShot("Sounds/Nothing");
     EXPECT_THAT(test.log.TakeErrors(), testing::ElementsAre(HasSubstr("Sounds/Nothing")));
 }
 
