@@ -134,6 +134,21 @@ TEST(ReviveWindow, DecliningIsFinal) {
     EXPECT_NE(run.Find<LevelFailWindow>(), nullptr);
 }
 
+TEST(ReviveWindow, TheFailWindowTakesOverWithoutAGap) {
+    for (const bool declined : {true, false}) {
+        SCOPED_TRACE(declined ? "declined" : "ran out");
+        test::Run run(Hopeless(), WithRevive());
+        Await<ReviveWindow>(run);
+        if (declined) run.Press("NoThanks");
+        run.RunUntil([&] { return run.level().failed(); }, 10);
+        for (int frame = 0; frame < 120 && !run.Find<LevelFailWindow>(); ++frame) {
+            ASSERT_NE(run.Find<ReviveWindow>(), nullptr) << "Nothing dims the screen at frame " << frame;
+            run.Step();
+        }
+        EXPECT_NE(run.Find<LevelFailWindow>(), nullptr);
+    }
+}
+
 TEST(ReviveWindow, VideoStopsTheClockAndContinueResumesEachTime) {
     test::Run run(Track().Wall(9).Space(20).Wall(9).Space(30), WithRevive(OnChannel("vivo")));
     const auto applies = run.Count<QJSgnl::ReviveSignals::Apply>();

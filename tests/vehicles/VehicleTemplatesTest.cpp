@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "engine/assets/TypeRegistry.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "gameplay/characters/Character.h"
 #include "gameplay/ladder/VehicleMode.h"
 #include "gameplay/vehicles/AirVehicles.h"
@@ -111,6 +113,21 @@ TEST_F(VehicleTemplates, WheelsAndPropellersTurnAndGunsAreLoadedWithTheFewestAbo
         if (auto* driven = dynamic_cast<ISlideX*>(&vehicle)) driven->SlideX(0.1f, 0);
         if (auto* flown = dynamic_cast<ISlideY*>(&vehicle)) flown->SlideY(0.1f, 0);
         EXPECT_GT(glm::distance(first.BonePosition(engine::HumanBone::LeftHand), before), 0.005f);
+    }
+}
+
+// The start screen shows a vehicle of the first rung with nobody aboard, the player beside it. Some part of its own
+// must stand where the first aboard will curl up, or the player sees next to nothing.
+TEST_F(VehicleTemplates, AnEmptyFirstRungVehicleShowsWhereItsFirstAboardWillBe) {
+    for (const auto& info : engine::Content::LoadFolder<VehicleMode>("Rungs").front()->infos()) {
+        SCOPED_TRACE(info.dummy->id());
+        const VehicleDummy& empty = *engine::Instantiate(*info.dummy);
+        const Vec3 first = SkinOf(Crewed(*info.dummy, 1)).center;
+        const auto drawn = empty.GetComponentsInChildren<engine::MeshRenderer>();
+        EXPECT_TRUE(std::ranges::any_of(drawn, [&](const engine::MeshRenderer* part) {
+            const engine::Bounds bounds = part->bounds();
+            return glm::all(glm::lessThanEqual(glm::abs(first - bounds.center), bounds.extents));
+        }));
     }
 }
 

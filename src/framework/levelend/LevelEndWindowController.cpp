@@ -2,6 +2,7 @@
 
 #include "framework/QJSgnl.h"
 #include "framework/QJStr.h"
+#include "framework/levelend/ReviveController.h"
 #include "framework/levels/BonusLevelsModel.h"
 #include "framework/levels/QJLevelFacade.h"
 #include "framework/settings/GameCoreSettings.h"
@@ -12,7 +13,7 @@ namespace rollcall {
 
 void LevelEndWindowController::Inject(engine::Injector& in) {
     ControllerInternal::Inject(in);
-    in(factory).optional(bonusLevelsModel);
+    in(factory).optional(bonusLevelsModel, reviveController);
 }
 
 void LevelEndWindowController::Construct() {
@@ -26,8 +27,11 @@ void LevelEndWindowController::OnWin() {
          &Level::Next);
 }
 
+// The pause before the fail window lets the crash be seen. After a declined second chance it has been seen, and the
+// fail window takes over from the fading revive window, so that the dimmed screen does not flash bright in between.
 void LevelEndWindowController::OnFail() {
-    Open(QJStr::LevelFail, GameCoreSettings::def()->uiWindows.failWindowShowDelay, &Level::Restart);
+    const bool crashSeen = reviveController && reviveController->declined();
+    Open(QJStr::LevelFail, crashSeen ? 0 : GameCoreSettings::def()->uiWindows.failWindowShowDelay, &Level::Restart);
 }
 
 void LevelEndWindowController::Open(std::string_view id, float delay, void (Level::*onClick)()) {

@@ -7,6 +7,7 @@
 namespace rollcall {
 
 class BonusLevelsModel;
+class ReviveController;
 class UIWindowFactory;
 
 // Opens the win or fail window, and turns its click into the next level or another try.
@@ -17,6 +18,7 @@ public:
 
     UIWindowFactory* factory = nullptr;
     BonusLevelsModel* bonusLevelsModel = nullptr;
+    ReviveController* reviveController = nullptr;
 
 private:
     void OnWin();

@@ -31,7 +31,7 @@ void ReviveController::Offer(ReviveWindow* window) {
         panel->onContinueClick.On([this, window] { Answer(window, hub->Get<QJSgnl::ReviveSignals::Apply>()); });
         panel->SwitchToContinueAnimation();
     });
-    panel->onNoThanksClick.On([this, window] { Answer(window, hub->Get<QJSgnl::ReviveSignals::Cancel>()); });
+    panel->onNoThanksClick.On([this, window] { Decline(window); });
 
     // Every window reports on this signal.
     auto& showComplete = hub->Get<QJSgnl::IUIWindowSignals::ShowComplete>();
@@ -53,8 +53,13 @@ void ReviveController::CountDown(ReviveWindow* window) {
         window->SetTimer(share * seconds);
     };
     engine::Tweens::Value(1, 0, seconds, show).WithId(this).LinkTo(window).OnComplete([this, window] {
-        Answer(window, hub->Get<QJSgnl::ReviveSignals::Cancel>());
+        Decline(window);
     });
+}
+
+void ReviveController::Decline(ReviveWindow* window) {
+    if (window->shown()) _declined = true;
+    Answer(window, hub->Get<QJSgnl::ReviveSignals::Cancel>());
 }
 
 void ReviveController::Answer(ReviveWindow* window, ASignal<>& answer) {

@@ -16,6 +16,8 @@ public:
 
     // Whether this level has second chances at all.
     bool available() const { return _available; }
+    // Whether the player has turned a second chance down, or let its clock run out, in this level.
+    bool declined() const { return _declined; }
     // Each window ends in exactly one Apply or Cancel, and hides itself.
     void ShowWindow();
 
@@ -26,8 +28,10 @@ private:
     void Offer(ReviveWindow* window);
     void CountDown(ReviveWindow* window);
     void Answer(ReviveWindow* window, ASignal<>& answer);
+    void Decline(ReviveWindow* window);
 
     bool _available = false;
+    bool _declined = false;
 };
 
 }  // namespace rollcall
