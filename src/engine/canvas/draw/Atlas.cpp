@@ -59,11 +59,17 @@ Rect Atlas::Add(const Bitmap& picture) {
     });
     if (shelf == _shelves.end()) {
         const int y = _shelves.empty() ? 0 : _shelves.back().y + _shelves.back().height;
-        if (y + needed.y > room.y || needed.x > room.x) {
-            _full = true;
-            return {};
+        if (y + needed.y <= room.y && needed.x <= room.x) {
+            shelf = _shelves.insert(shelf, {y, needed.y + needed.y / 8, 0});
+        } else {
+            // Wasting the height of a taller shelf is better than emptying the atlas, or enlarging it.
+            shelf = std::ranges::find_if(
+                _shelves, [&](const Shelf& s) { return needed.y <= s.height && s.used + needed.x <= room.x; });
+            if (shelf == _shelves.end()) {
+                _full = true;
+                return {};
+            }
         }
-        shelf = _shelves.insert(shelf, {y, needed.y + needed.y / 8, 0});
     }
     const IVec2 at = IVec2(shelf->used, shelf->y) + Gap;
     shelf->used += needed.x;
