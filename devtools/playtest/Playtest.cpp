@@ -55,11 +55,14 @@ public:
     }
 
     void Draw(rollcall::App& app) {
+        engine::Graphics& graphics = *engine::FindService<engine::Graphics>();
+        // As the game's own loop does, with the copy to the window.
         _drawMs.push_back(static_cast<float>(Milliseconds([&] {
             app.Draw();
+            graphics.Present();
             engine::Graphics::Finish();
         })));
-        const auto& stats = engine::FindService<engine::Graphics>()->stats();
+        const auto& stats = graphics.stats();
         _run.drawCalls = std::max(_run.drawCalls, stats.drawCalls);
         _run.triangles = std::max(_run.triangles, stats.triangles);
     }
