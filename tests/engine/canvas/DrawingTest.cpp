@@ -136,6 +136,17 @@ TEST_F(Drawing, TheAtlasFitsASmallPictureBesideALargeOneBeforeItGrows) {
     EXPECT_TRUE(places[0].max().x <= places[1].min.x || places[0].max().y <= places[1].min.y);
 }
 
+TEST_F(Drawing, TheAtlasStandsATallPictureAcrossShortShelvesBeforeItGrows) {
+    Atlas atlas({256, 128});
+    const Sprite low(Bitmap({40, 40})), lower(Bitmap({40, 20})), tall(Bitmap({100, 100}));
+    std::vector<Rect> places;
+    atlas.Fill([&] { places = {atlas.Find(low, 1), atlas.Find(lower, 1), atlas.Find(tall, 1)}; });
+    EXPECT_EQ(atlas.texture().size(), IVec2(256, 128));
+    EXPECT_EQ(places[2].size, Vec2(100, 100));
+    for (const Rect& shelved : std::span(places).first(2))
+        EXPECT_TRUE(shelved.max().x <= places[2].min.x || shelved.max().y <= places[2].min.y);
+}
+
 TEST_F(Drawing, WholeWindowIsOneDrawCall) {
     Draw();
     const int world = graphics.stats().drawCalls;
