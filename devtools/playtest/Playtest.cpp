@@ -1,9 +1,13 @@
 #include "playtest/Playtest.h"
 
 #include <chrono>
+#include <cmath>
+#include <fstream>
+#include <numeric>
 
 #include <fmt/core.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "app/App.h"
 #include "engine/core/Application.h"
@@ -28,13 +32,22 @@ double Milliseconds(const Work& work) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-// What the frames cost.
+// Resident memory now, from the kernel's own count of pages.
+int ResidentMb() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<int>(resident * sysconf(_SC_PAGESIZE) / (1024 * 1024));
+}
+
+// What the frames cost, over each run and over the whole.
 class Meter {
 public:
     void Step(rollcall::App& app, float seconds) {
         const bool wasLoading = !Stage::Current();
         const double cost = Milliseconds([&] { app.Step(seconds); });
         _stepMs.push_back(static_cast<float>(cost));
+        _simulatedSeconds += seconds;
         const bool isLoading = !Stage::Current();
         _reloadMs = wasLoading || isLoading ? _reloadMs + cost : 0;
         if (_hasStarted) _maxReloadMs = std::max(_maxReloadMs, _reloadMs);
@@ -42,39 +55,67 @@ public:
     }
 
     void Draw(rollcall::App& app) {
+        engine::Graphics& graphics = *engine::FindService<engine::Graphics>();
+        // As the game's own loop does, with the copy to the window.
         _drawMs.push_back(static_cast<float>(Milliseconds([&] {
             app.Draw();
+            graphics.Present();
             engine::Graphics::Finish();
         })));
-        const auto& stats = engine::FindService<engine::Graphics>()->stats();
-        _maxDrawCalls = std::max(_maxDrawCalls, stats.drawCalls);
-        _maxTriangles = std::max(_maxTriangles, stats.triangles);
+        const auto& stats = graphics.stats();
+        _run.drawCalls = std::max(_run.drawCalls, stats.drawCalls);
+        _run.triangles = std::max(_run.triangles, stats.triangles);
+    }
+
+    // The frames since the last run ended.
+    void AddRunTo(Json& report) {
+        report.Set("stepMs", Percentiles(std::vector(_stepMs.begin() + _run.firstStep, _stepMs.end())));
+        report.Set("drawMs", Percentiles(std::vector(_drawMs.begin() + _run.firstDraw, _drawMs.end())));
+        report.Set("drawCalls", _run.drawCalls);
+        report.Set("triangles", _run.triangles);
+        report.Set("rssMb", ResidentMb());
+        _maxDrawCalls = std::max(_maxDrawCalls, _run.drawCalls);
+        _maxTriangles = std::max(_maxTriangles, _run.triangles);
+        _run = {.firstStep = _stepMs.size(), .firstDraw = _drawMs.size()};
     }
 
     void AddTo(Json& summary) {
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
+        const double stepSeconds = std::accumulate(_stepMs.begin(), _stepMs.end(), 0.0) / 1000;
+        summary.Set("timesRealTime", engine::Math::Round(_simulatedSeconds / std::max(stepSeconds, 1e-9), 1));
         summary.Set("stepMs", Percentiles(_stepMs));
         summary.Set("drawMs", Percentiles(_drawMs));
-        summary.Set("maxDrawCalls", _maxDrawCalls);
-        summary.Set("maxTriangles", _maxTriangles);
+        summary.Set("maxDrawCalls", std::max(_maxDrawCalls, _run.drawCalls));
+        summary.Set("maxTriangles", std::max(_maxTriangles, _run.triangles));
         summary.Set("maxReloadMs", engine::Math::Round(_maxReloadMs, 1));
+        summary.Set("rssMb", ResidentMb());
+        // The kernel's high-water mark, in kilobytes.
         summary.Set("peakRssMb", static_cast<int>(usage.ru_maxrss / 1024));
     }
 
 private:
-    static Json Percentiles(std::vector<float>& samples) {
+    // Over every frame: the sample below which that share of the frames fall.
+    static Json Percentiles(std::vector<float> samples) {
         if (samples.empty()) return {};
         std::ranges::sort(samples);
-        const auto at = [&](size_t percent) {
-            return engine::Math::Round(samples[(samples.size() - 1) * percent / 100], 3);
+        const auto at = [&](double share) {
+            const auto rank = static_cast<size_t>(std::ceil(share * static_cast<double>(samples.size())));
+            return engine::Math::Round(samples[std::max<size_t>(rank, 1) - 1], 3);
         };
-        return Json::Object({{"p50", at(50)}, {"p99", at(99)}});
+        return Json::Object({{"p50", at(0.5)}, {"p99", at(0.99)}, {"max", at(1)}});
     }
 
+    struct Run {
+        size_t firstStep = 0, firstDraw = 0;
+        int drawCalls = 0, triangles = 0;
+    };
+
     std::vector<float> _stepMs, _drawMs;
+    double _simulatedSeconds = 0;
     double _reloadMs = 0, _maxReloadMs = 0;
     bool _hasStarted = false;
+    Run _run;
     int _maxDrawCalls = 0, _maxTriangles = 0;
 };
 
@@ -108,7 +149,8 @@ bool Play(Options options, const std::function<void(const Json&)>& report) {
         ++frame;
         if (options.frames || runs < options.runs) bot->Act(seconds);
         meter.Step(app, seconds);
-        if (const auto run = referee.Watch(seconds)) {
+        if (auto run = referee.Watch(seconds)) {
+            meter.AddRunTo(*run);
             report(*run);
             stalled = (*run)["outcome"] == Json("stalled");
             if (++runs == options.runs && !options.frames)

@@ -1,7 +1,12 @@
 #include "app/App.h"
 
 #include <chrono>
+#include <ctime>
+#include <fstream>
+#include <sstream>
 #include <utility>
+
+#include <unistd.h>
 
 #include "app/GameTypes.h"
 #include "engine/Engine.h"
@@ -10,6 +15,7 @@
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/Application.h"
 #include "engine/core/Error.h"
+#include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Window.h"
@@ -45,6 +51,23 @@ void WaitInSilence(engine::Window& window) {
         window.PumpEvents();
     }
     if (output) output->setMuted(wasMuted);
+}
+
+// Since the kernel started this process, to the nearest of its clock ticks: the libraries' loading counts too.
+double MillisecondsSinceLaunch() {
+    std::ifstream stat("/proc/self/stat");
+    std::string line;
+    std::getline(stat, line);
+    // The fields after the name, which is in brackets and may hold spaces; the start is the twentieth of them.
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string field;
+    for (int i = 0; i < 19; ++i) fields >> field;
+    unsigned long long startTicks = 0;
+    fields >> startTicks;
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    const double startMs = static_cast<double>(startTicks) * 1000 / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6 - startMs;
 }
 
 }  // namespace
@@ -85,6 +108,7 @@ void App::Draw() {
 int App::Run() {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
+    bool shown = false;
     while (!engine::Application::exitCode()) {
         _window->PumpEvents();
         const auto now = Clock::now();
@@ -96,8 +120,14 @@ int App::Run() {
         }
         Step(elapsed.count());
         Draw();
-        engine::FindService<engine::Graphics>()->Present();
+        engine::Graphics& graphics = *engine::FindService<engine::Graphics>();
+        graphics.Present();
         _window->Swap();
+        // A frame of nothing but the clear colour does not count.
+        if (!shown && graphics.stats().drawCalls > 0) {
+            shown = true;
+            engine::Log::Info("The first picture was up {:.0f} ms after launch", MillisecondsSinceLaunch());
+        }
     }
     return *engine::Application::exitCode();
 }

@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <random>
+#include <span>
+#include <string_view>
 
 #include <CLI/CLI.hpp>
 
@@ -7,13 +10,19 @@
 #include "engine/core/Log.h"
 
 int main(int argc, char** argv) {
-    const engine::Log::Listener printer = engine::Log::Printer(engine::Log::Level::Warning);
+    // Decided before the options are read, so that no line of the reading is lost.
+    const bool verbose =
+        std::ranges::find(std::span(argv, argc), std::string_view("--verbose")) != std::span(argv, argc).end();
+    const engine::Log::Listener printer =
+        engine::Log::Printer(verbose ? engine::Log::Level::Info : engine::Log::Level::Warning);
     try {
         rollcall::AppOptions options{.dataDir = rollcall::DefaultDataDir(),
                                      .seed = std::random_device()(),
                                      .display = rollcall::AppOptions::Display::Window};
         CLI::App program("Rollcall: gather the crowd, become the vehicle.");
         rollcall::AddGameOptions(program, options);
+        bool printsAll = verbose;  // already heeded, above
+        program.add_flag("--verbose", printsAll, "Print the whole log, not only warnings and errors");
         CLI11_PARSE(program, argc, argv);
         options.beforeBoot = [] {
             engine::Engine::Current().Add<engine::AudioOutput>(engine::AudioOutput::Device::Speakers);

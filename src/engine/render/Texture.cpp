@@ -18,6 +18,16 @@ int LengthIn(std::string_view tag, std::string_view attribute) {
     return end < tag.data() + tag.size() && *end == '"' ? length : 0;
 }
 
+// Storage that the driver is not told what to hold may hold anything; this sends it clear rows, a strip at a time.
+void ClearOnGpu(IVec2 extent) {
+    constexpr int StripRows = 64;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, extent.x, extent.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    const std::vector<Color32> clear(static_cast<size_t>(extent.x) * StripRows, Color32{0, 0, 0, 0});
+    for (int y = 0; y < extent.y; y += StripRows)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, extent.x, std::min(StripRows, extent.y - y), GL_RGBA, GL_UNSIGNED_BYTE,
+                        clear.data());
+}
+
 }  // namespace
 
 Texture::Texture(std::string svg) : _svg(std::move(svg)) {
@@ -38,6 +48,10 @@ const Bitmap& Texture::bitmap() const {
 }
 
 void Texture::Write(const Bitmap& part, IVec2 at) {
+    if (_onGpuOnly) {
+        _unsent.emplace_back(part, at);
+        return;
+    }
     const int height = bitmap().size().y;
     _bitmap.Paste(part, at);
     _staleFrom = std::max(0, _staleFrom < _staleEnd ? std::min(_staleFrom, at.y) : at.y);
@@ -45,13 +59,20 @@ void Texture::Write(const Bitmap& part, IVec2 at) {
 }
 
 void Texture::Bind(Sampling sampling, int unit) const {
-    const IVec2 extent = bitmap().size();
+    const IVec2 extent = _onGpuOnly ? size() : bitmap().size();
     const bool isNew = !_gpu;
     if (isNew) _gpu = gl::Handle(gl::Handle::Kind::Texture);
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, _gpu.name());
 
-    if (isNew) {
+    if (_onGpuOnly) {
+        if (isNew) ClearOnGpu(extent);
+        for (const auto& [part, at] : _unsent)
+            glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, part.size().x, part.size().y, GL_RGBA, GL_UNSIGNED_BYTE,
+                            part.pixels().data());
+        if (!_unsent.empty()) _hasMipmaps = false;
+        _unsent.clear();
+    } else if (isNew) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, extent.x, extent.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      _bitmap.pixels().data());
     } else if (_staleFrom < _staleEnd) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/assets/Asset.h"
 #include "engine/render/Bitmap.h"
@@ -19,6 +20,10 @@ public:
     };
 
     explicit Texture(Bitmap bitmap) : _bitmap(std::move(bitmap)) {}
+    enum class Kept { OnGpuOnly };
+    // A transparent picture whose pixels are kept on the GPU alone, so that a large one is not held twice: each
+    // written part goes there at the next Bind, and bitmap() is empty. For atlases.
+    Texture(IVec2 size, Kept) : _statedSize(size), _onGpuOnly(true) {}
     // Throws a ContentError if the text is no SVG drawing.
     explicit Texture(std::string svg);
 
@@ -28,7 +33,7 @@ public:
     // Empty unless it is a drawing; with it, Bitmap::FromSvg gives a crisp picture of any size.
     const std::string& svg() const { return _svg; }
 
-    // Replaces a part; only those rows are sent to the GPU again.
+    // Replaces a part; only those rows (or, on the GPU alone, that part) are sent to the GPU again.
     void Write(const Bitmap& part, IVec2 at);
 
     // Only while drawing.
@@ -44,6 +49,8 @@ private:
     std::string _svg;
     IVec2 _statedSize{};  // what a drawing says of itself, so that asking does not rasterise it
     mutable Bitmap _bitmap;
+    bool _onGpuOnly = false;
+    mutable std::vector<std::pair<Bitmap, IVec2>> _unsent;  // on the GPU alone
     mutable gl::Handle _gpu;
     mutable int _staleFrom = 0;
     mutable int _staleEnd = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Content.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/draw/Atlas.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Window.h"
 #include "engine/render/Graphics.h"
@@ -120,6 +121,30 @@ TEST_F(Drawing, SurvivesMoreSpritesThanTheAtlasHolds) {
         ASSERT_EQ(At(20, 20), i % 2 ? "red" : "blue");
     }
     EXPECT_NEAR(Count("green"), letter, 5);
+}
+
+TEST_F(Drawing, TheAtlasFitsASmallPictureBesideALargeOneBeforeItGrows) {
+    Atlas atlas({256, 128});
+    const Sprite large(Bitmap({100, 100})), small(Bitmap({20, 20}));
+    Rect places[2];
+    atlas.Fill([&] {
+        places[0] = atlas.Find(large, 1);
+        places[1] = atlas.Find(small, 1);
+    });
+    EXPECT_EQ(atlas.texture().size(), IVec2(256, 128));
+    EXPECT_EQ(places[1].size, Vec2(20, 20));
+    EXPECT_TRUE(places[0].max().x <= places[1].min.x || places[0].max().y <= places[1].min.y);
+}
+
+TEST_F(Drawing, TheAtlasStandsATallPictureAcrossShortShelvesBeforeItGrows) {
+    Atlas atlas({256, 128});
+    const Sprite low(Bitmap({40, 40})), lower(Bitmap({40, 20})), tall(Bitmap({100, 100}));
+    std::vector<Rect> places;
+    atlas.Fill([&] { places = {atlas.Find(low, 1), atlas.Find(lower, 1), atlas.Find(tall, 1)}; });
+    EXPECT_EQ(atlas.texture().size(), IVec2(256, 128));
+    EXPECT_EQ(places[2].size, Vec2(100, 100));
+    for (const Rect& shelved : std::span(places).first(2))
+        EXPECT_TRUE(shelved.max().x <= places[2].min.x || shelved.max().y <= places[2].min.y);
 }
 
 TEST_F(Drawing, WholeWindowIsOneDrawCall) {

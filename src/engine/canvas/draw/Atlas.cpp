@@ -34,7 +34,7 @@ Atlas::Atlas(IVec2 size) {
 }
 
 void Atlas::Reset(IVec2 size) {
-    _texture = std::make_unique<Texture>(Bitmap(size));
+    _texture = std::make_unique<Texture>(size, Texture::Kept::OnGpuOnly);
     _shelves.clear();
     _glyphs.clear();
     _sprites.clear();
@@ -59,16 +59,42 @@ Rect Atlas::Add(const Bitmap& picture) {
     });
     if (shelf == _shelves.end()) {
         const int y = _shelves.empty() ? 0 : _shelves.back().y + _shelves.back().height;
-        if (y + needed.y > room.y || needed.x > room.x) {
-            _full = true;
-            return {};
+        if (y + needed.y <= room.y && needed.x <= room.x) {
+            shelf = _shelves.insert(shelf, {y, needed.y + needed.y / 8, 0});
+        } else {
+            // Wasting the height of a taller shelf is better than emptying the atlas, or enlarging it.
+            shelf = std::ranges::find_if(
+                _shelves, [&](const Shelf& s) { return needed.y <= s.height && s.used + needed.x <= room.x; });
+            if (shelf == _shelves.end()) return AddAcrossShelves(picture);
         }
-        shelf = _shelves.insert(shelf, {y, needed.y + needed.y / 8, 0});
     }
     const IVec2 at = IVec2(shelf->used, shelf->y) + Gap;
     shelf->used += needed.x;
     _texture->Write(picture, at);
     return {at, picture.size()};
+}
+
+// So is standing a tall picture across several shelves, to the right of all that they hold; below the last, if need
+// be, a new shelf takes the rest of it.
+Rect Atlas::AddAcrossShelves(const Bitmap& picture) {
+    const IVec2 needed = picture.size() + Gap;
+    const IVec2 room = _texture->size() - Gap;
+    for (size_t first = 0; first < _shelves.size(); ++first) {
+        const int top = _shelves[first].y;
+        int x = 0;
+        size_t end = first;
+        for (; end < _shelves.size() && _shelves[end].y < top + needed.y; ++end) x = std::max(x, _shelves[end].used);
+        const int below = _shelves.back().y + _shelves.back().height;
+        const int rest = end == _shelves.size() ? top + needed.y - below : 0;
+        if (x + needed.x > room.x || below + std::max(rest, 0) > room.y) continue;
+        for (size_t i = first; i < end; ++i) _shelves[i].used = x + needed.x;
+        if (rest > 0) _shelves.push_back({below, rest, x + needed.x});
+        const IVec2 at = IVec2(x, top) + Gap;
+        _texture->Write(picture, at);
+        return {at, picture.size()};
+    }
+    _full = true;
+    return {};
 }
 
 Rect Atlas::Find(Glyph& glyph) {

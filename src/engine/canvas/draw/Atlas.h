@@ -37,6 +37,7 @@ private:
 
     void Reset(IVec2 size);
     Rect Add(const Bitmap& picture);
+    Rect AddAcrossShelves(const Bitmap& picture);
 
     std::unique_ptr<Texture> _texture;
     std::vector<Shelf> _shelves;
