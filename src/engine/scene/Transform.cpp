@@ -56,10 +56,6 @@ void Transform::Rotate(Vec3 axis, float degrees) {
     setLocalRotation(_rotation * Math::AngleAxis(degrees, axis));
 }
 
-void Transform::LookAt(Vec3 target, Vec3 worldUp) {
-    setRotation(Math::LookRotation(target - position(), worldUp));
-}
-
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
     const Vec3 inParent = _parent ? _parent->InverseTransformPoint(world) : world;
     return DivideOr(glm::conjugate(_rotation) * (inParent - localPosition()), _scale, {});
@@ -115,18 +111,6 @@ void Transform::SetParent(Transform* parent, Keep keep) {
 
 bool Transform::IsChildOf(const Transform& ancestor) const {
     return this == &ancestor || (_parent && _parent->IsChildOf(ancestor));
-}
-
-int Transform::siblingIndex() const {
-    if (!_parent) return 0;
-    return static_cast<int>(std::ranges::find(_parent->_children, this) - _parent->_children.begin());
-}
-
-void Transform::setSiblingIndex(int index) {
-    if (!_parent) return;
-    auto& siblings = _parent->_children;
-    std::erase(siblings, this);
-    siblings.insert(siblings.begin() + Math::Clamp(index, 0, static_cast<int>(siblings.size())), this);
 }
 
 Transform* Transform::Find(std::string_view path) const {
