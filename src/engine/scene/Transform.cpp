@@ -117,7 +117,7 @@ Transform* Transform::Find(std::string_view path) const {
     const size_t slash = path.find('/');
     for (Transform* child : _children) {
         if (child->name() != path.substr(0, slash)) continue;
-        if (slash == path.npos) return child;
+        if (slash == std::string_view::npos) return child;
         if (Transform* found = child->Find(path.substr(slash + 1))) return found;
     }
     return nullptr;
