@@ -62,7 +62,8 @@ void PhysicsWipeOut(benchmark::State& state) {
         std::vector<Ragdoll*> crew;
         for (int i = 0; i < 25; ++i) {
             crew.push_back(stage.Place("Characters/Stickman").GetComponent<Ragdoll>());
-            crew.back()->transform().setPosition({i % 5 * 0.5f - 1, i % 3 * 0.4f, 16 + i / 5 * 0.5f});
+            const int row = i / 5;
+            crew.back()->transform().setPosition({i % 5 * 0.5f - 1, i % 3 * 0.4f, 16 + static_cast<float>(row) * 0.5f});
         }
         stage.engine.Step(OneStep);
 

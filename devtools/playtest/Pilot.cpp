@@ -77,7 +77,9 @@ Vec2 Pilot::Plan(rollcall::PlayerView& player) const {
     };
 
     // From the far end back: the most that can still be had from each cell, and the cell to go on to.
-    const auto index = [&](IVec2 cell) { return static_cast<size_t>(cell.y * size.x + cell.x); };
+    const auto index = [&](IVec2 cell) {
+        return static_cast<size_t>(cell.y) * static_cast<size_t>(size.x) + static_cast<size_t>(cell.x);
+    };
     std::vector<float> best(index({0, size.y})), further = best;
     std::vector<std::vector<IVec2>> next(Slices, std::vector<IVec2>(best.size()));
     for (int slice = Slices - 1; slice >= 0; --slice) {

@@ -126,7 +126,7 @@ void LocalHost::OpenExitDialog() {
 void LocalHost::CustomEvent(const std::string& id, const std::map<std::string, std::string>& attributes) {
     Json details = Json::Object({{"id", id}});
     for (const auto& [key, value] : attributes) details.Set(key, value);
-    Record("host", "custom", std::move(details));
+    Record("host", "custom", details);
 }
 
 void LocalHost::StartLevel(const std::string& levelId) {

@@ -15,7 +15,7 @@ namespace {
 
 using engine::Json;
 
-constexpr std::streamoff LargestEventFile = 256 * 1024;
+constexpr std::streamoff LargestEventFile = std::streamoff{256} * 1024;
 constexpr float FetchSeconds = 0.1f;
 constexpr float BuzzSeconds = 0.1f;
 
@@ -49,7 +49,7 @@ Json LocalSettings::RemoteValue(const std::string& key) const {
     return found == remote.end() ? Json() : found->second;
 }
 
-void Record(const char* party, const char* event, Json details) {
+void Record(const char* party, const char* event, const Json& details) {
     Json line = Json::Object({{"to", party}, {"event", event}});
     for (const std::string& key : details.keys()) line.Set(key, details[key]);
     engine::Service<EventFile>().Append(line.Dump());

@@ -25,7 +25,7 @@ struct LocalSettings {
 
 // Appends what a stand-in was told to events.jsonl in the data folder. The file is started afresh when it gets large,
 // and the one before is kept as events.jsonl.old.
-void Record(const char* party, const char* event, engine::Json details = engine::Json::Object());
+void Record(const char* party, const char* event, const engine::Json& details = engine::Json::Object());
 
 // Puts up the template Host/Pages/NAME over the game, until its Close button is pressed.
 void ShowPage(const std::string& name, std::function<void()> onClosed = {});

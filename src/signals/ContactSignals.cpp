@@ -17,7 +17,7 @@ void ContactListenerBase::Listen(const engine::Stream<const engine::Collision&>&
 
 void ContactListenerBase::Dispatch(engine::Collider* other, std::optional<engine::Collision> collision) {
     _contact.other = other;
-    _contact.collision = collision;
+    _contact.collision = std::move(collision);
     signal.Dispatch(_contact);
 }
 

@@ -3,6 +3,7 @@
 #include "framework/popups/PopUpsController.h"
 #include "framework/progress/Seasons.h"
 #include "ui/Screens.h"
+#include "ui/steps/StepProgressDisplayBuilder.h"
 #include "ui/widgets/FeverView.h"
 #include "ui/widgets/JoystickViews.h"
 #include "ui/widgets/LevelDisplays.h"

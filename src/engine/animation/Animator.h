@@ -21,7 +21,6 @@ public:
     // Fades to that clip or pose, or starts in it if the animator has not run yet. A loop that is already playing goes
     // on. An empty name does nothing; an unknown one logs an error.
     void SetTrigger(std::string_view name);
-    bool HasTrigger(std::string_view name) const;
     // The latest trigger.
     const std::string& current() const { return _current; }
 
@@ -36,6 +35,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    bool HasTrigger(std::string_view name) const;
     void Play(const Motion& motion);
     void FireEvents(const Motion& motion, float from, float to);
     Posture Sample() const;

@@ -30,8 +30,12 @@ public:
 
 private:
     struct Curl {
-        float radius = 0;
-        float degrees = 360;
+        // A constructor of its own, since clang does not count a nested type with member initialisers as
+        // default-constructible while the type around it is still open, as std::optional asks.
+        Curl() : radius(0), degrees(360) {}
+
+        float radius;
+        float degrees;
 
         void Describe(Fields& f) { f.required("radius", radius)("degrees", degrees); }
     };

@@ -55,10 +55,6 @@ void Rig::SetBonePosition(HumanBone bone, Vec3 position) {
     }
 }
 
-void Rig::setHeadRotation(Quat rotation) {
-    Edit().headRotation = glm::inverse(transform().rotation()) * rotation;
-}
-
 void Rig::Follow(const Animator& animator) {
     _pending = &animator;
     _placed.reset();

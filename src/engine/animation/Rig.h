@@ -34,7 +34,6 @@ public:
     // These last until the animator's next step, so call them from a late tick or disable it. The bones below go
     // along, except those that have been placed themselves: the order of the calls does not matter.
     void SetBonePosition(HumanBone bone, Vec3 position);
-    void setHeadRotation(Quat rotation);
     void setPosture(const Posture& posture) { Edit() = posture; }
 
 private:

@@ -47,7 +47,7 @@ Object& Load(std::string_view path, ObjectKind kind) {
 std::vector<Object*> LoadFolder(std::string_view folder, ObjectKind kind) {
     std::vector<Object*> found;
     for (const std::string& path : List(folder)) {
-        if (path.find('/', folder.size() + 1) != path.npos) continue;
+        if (path.find('/', folder.size() + 1) != std::string::npos) continue;
         if (Object* picked = ContentStore::Pick(Store().Load(path, Use::Keep), kind)) found.push_back(picked);
     }
     return found;

@@ -20,7 +20,7 @@ void TakeStep(SceneObject& from, std::string_view step, std::vector<SceneObject*
         return;
     }
     std::optional<int> wanted;
-    if (const size_t bracket = step.find('['); bracket != step.npos && step.ends_with(']')) {
+    if (const size_t bracket = step.find('['); bracket != std::string_view::npos && step.ends_with(']')) {
         std::from_chars(step.data() + bracket + 1, step.data() + step.size(), wanted.emplace(-1));
         step = step.substr(0, bracket);
     }

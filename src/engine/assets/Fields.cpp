@@ -130,7 +130,8 @@ std::vector<EnumEntry> ParseEnumNames(std::string_view names) {
     for (int value = 0; !names.empty(); ++value) {
         const std::string_view word = names.substr(0, names.find(' '));
         const size_t equals = word.find('=');
-        if (equals != word.npos) std::from_chars(word.data() + equals + 1, word.data() + word.size(), value);
+        if (equals != std::string_view::npos)
+            std::from_chars(word.data() + equals + 1, word.data() + word.size(), value);
         entries.push_back({word.substr(0, equals), value});
         names.remove_prefix(std::min(word.size() + 1, names.size()));
     }
@@ -239,30 +240,30 @@ Json WriteEnum(std::string_view names, int value) {
     return flags;
 }
 
-template <PlainField T>
-void FieldCodec<T>::Read(T& value, const FieldSource& source) {
+template <class T>
+void PlainFieldCodec<T>::Read(T& value, const FieldSource& source) {
     ReadValue(value, source);
 }
 
-template <PlainField T>
-Json FieldCodec<T>::Write(const T& value) {
+template <class T>
+Json PlainFieldCodec<T>::Write(const T& value) {
     return WriteValue(value);
 }
 
-template struct FieldCodec<bool>;
-template struct FieldCodec<int>;
-template struct FieldCodec<unsigned>;
-template struct FieldCodec<std::int64_t>;
-template struct FieldCodec<float>;
-template struct FieldCodec<double>;
-template struct FieldCodec<std::string>;
-template struct FieldCodec<Vec2>;
-template struct FieldCodec<Vec3>;
-template struct FieldCodec<Vec4>;
-template struct FieldCodec<IVec2>;
-template struct FieldCodec<Color>;
-template struct FieldCodec<Json>;
-template struct FieldCodec<AssetRef>;
-template struct FieldCodec<LayerMask>;
+template struct PlainFieldCodec<bool>;
+template struct PlainFieldCodec<int>;
+template struct PlainFieldCodec<unsigned>;
+template struct PlainFieldCodec<std::int64_t>;
+template struct PlainFieldCodec<float>;
+template struct PlainFieldCodec<double>;
+template struct PlainFieldCodec<std::string>;
+template struct PlainFieldCodec<Vec2>;
+template struct PlainFieldCodec<Vec3>;
+template struct PlainFieldCodec<Vec4>;
+template struct PlainFieldCodec<IVec2>;
+template struct PlainFieldCodec<Color>;
+template struct PlainFieldCodec<Json>;
+template struct PlainFieldCodec<AssetRef>;
+template struct PlainFieldCodec<LayerMask>;
 
 }  // namespace engine

@@ -132,11 +132,15 @@ template <class T>
 concept PlainField = OneOf<T, bool, int, unsigned, std::int64_t, float, double, std::string, Vec2, Vec3, Vec4, IVec2,
                            Color, Json, AssetRef, LayerMask>;
 
-template <PlainField T>
-struct FieldCodec<T> {
+// The codec of every plain field; Fields.cpp holds it for just those types.
+template <class T>
+struct PlainFieldCodec {
     static void Read(T& value, const FieldSource& source);
     static Json Write(const T& value);
 };
+
+template <PlainField T>
+struct FieldCodec<T> : PlainFieldCodec<T> {};
 
 template <>
 struct FieldCodec<Event> {

@@ -29,7 +29,7 @@ const TypeRegistry::FileLoader* TypeRegistry::FindFileType(std::string_view path
 std::string TypeRegistry::NameOf(const std::type_info& type) {
     const std::string name = TypeName(type);
     const size_t colon = name.rfind(':', name.find('<'));
-    return colon == name.npos ? name : name.substr(colon + 1);
+    return colon == std::string::npos ? name : name.substr(colon + 1);
 }
 
 }  // namespace engine

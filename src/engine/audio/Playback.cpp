@@ -43,7 +43,7 @@ Playbacks::Playbacks() {
 
 std::shared_ptr<Playback> Playbacks::Start(const Playback& settings) {
     if (settings.event) MakeRoomFor(*settings.event);
-    const auto playback = _all.emplace_back(std::make_shared<Playback>(settings));
+    auto playback = _all.emplace_back(std::make_shared<Playback>(settings));
     if (auto* output = FindService<AudioOutput>()) output->Add(playback);
     return playback;
 }

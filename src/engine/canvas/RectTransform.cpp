@@ -131,11 +131,6 @@ void RectTransform::setSizeDelta(Vec2 sizeDelta) {
     Refresh();
 }
 
-void RectTransform::setPivot(Vec2 pivot) {
-    _pivot.at = pivot;
-    Refresh();
-}
-
 void RectTransform::setAnchorMin(Vec2 min) {
     _anchors = {min, anchorMax()};
     Refresh();

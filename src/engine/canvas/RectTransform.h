@@ -68,7 +68,6 @@ public:
     Vec2 sizeDelta() const { return _sizeDelta; }
     void setSizeDelta(Vec2 sizeDelta);
     Vec2 pivot() const { return _pivot.at; }
-    void setPivot(Vec2 pivot);
 
     Vec2 anchorMin() const { return anchors().min; }
     Vec2 anchorMax() const { return anchors().max; }

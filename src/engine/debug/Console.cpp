@@ -1,6 +1,7 @@
 #include "engine/debug/Console.h"
 
 #include <charconv>
+#include <cmath>
 #include <iomanip>
 #include <sstream>
 

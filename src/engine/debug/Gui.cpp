@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include <fmt/core.h>
 #include <imgui.h>
 #include <imgui_internal.h>
 

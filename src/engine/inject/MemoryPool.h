@@ -34,8 +34,6 @@ public:
         OnDespawned(*item);
     }
 
-    int createdCount() const { return _created; }
-
 protected:
     virtual void OnCreated(T&) {}
     virtual void OnSpawned(T& item) { item.object().SetActive(true); }
@@ -54,7 +52,6 @@ private:
     T* Create() {
         if (!_original) throw std::logic_error("The pool of " + TypeName(typeid(T)) + " has no template.");
         T* item = container->Instantiate(*_original, _group.empty() ? nullptr : &container->Group(_group));
-        ++_created;
         OnCreated(*item);
         return item;
     }
@@ -62,7 +59,6 @@ private:
     const T* _original;
     std::string _group;
     std::vector<T*> _free;
-    int _created = 0;
 };
 
 }  // namespace engine

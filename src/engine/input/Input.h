@@ -66,7 +66,6 @@ public:
     Vec2 mousePosition() const { return _mousePosition; }
     float scroll() const { return _frame.scroll; }
 
-    std::span<const KeyEvent> keyEvents() const { return _frame.keys; }
     const std::string& text() const { return _frame.text; }
     bool IsKeyHeld(Key key) const { return _heldKeys[static_cast<size_t>(key)]; }
     // Whether the key went down this frame.

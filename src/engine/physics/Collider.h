@@ -18,7 +18,6 @@ public:
     bool isTrigger() const { return _isTrigger; }
     void setTrigger(bool isTrigger) { Change(_isTrigger, isTrigger); }
     Vec3 center() const { return _center; }
-    void setCenter(Vec3 center) { Change(_center, center); }
     float friction() const { return _friction; }
 
     // Null for a static collider.
@@ -86,7 +85,6 @@ public:
     float radius() const { return _radius; }
     void setRadius(float radius) { Change(_radius, radius); }
     float height() const { return _height; }
-    void setHeight(float height) { Change(_height, height); }
 
 private:
     float _radius = 0.5f;

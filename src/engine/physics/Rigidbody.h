@@ -29,7 +29,6 @@ public:
     bool freezeRotation() const { return _freezeRotation; }
     void setFreezeRotation(bool freezeRotation) { _freezeRotation = freezeRotation; }
     bool interpolate() const { return _interpolate; }
-    void setInterpolate(bool interpolate) { _interpolate = interpolate; }
 
     Vec3 position() const override { return transform().position(); }
     Vec3 centerOfMass() const override;

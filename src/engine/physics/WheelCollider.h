@@ -12,10 +12,8 @@ public:
     void Describe(Fields& f) override;
     void Verify() override;
 
-    float motorTorque() const { return _motorTorque; }
     void setMotorTorque(float torque) { _motorTorque = torque; }
     // In degrees; positive turns right.
-    float steerAngle() const { return _steerAngle; }
     void setSteerAngle(float degrees) { _steerAngle = degrees; }
 
 private:

@@ -20,7 +20,6 @@ public:
 
     Material* sharedMaterial() const { return _material; }
     void setSharedMaterial(Material* material) { _material = material; }
-    const PropertyBlock& propertyBlock() const { return _block; }
     void SetPropertyBlock(const PropertyBlock& block) { _block = block; }
 
     // What it is drawn with: the default material when it has none, and the block's colour, else its own, else the

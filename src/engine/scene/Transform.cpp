@@ -56,10 +56,6 @@ void Transform::Rotate(Vec3 axis, float degrees) {
     setLocalRotation(_rotation * Math::AngleAxis(degrees, axis));
 }
 
-void Transform::LookAt(Vec3 target, Vec3 worldUp) {
-    setRotation(Math::LookRotation(target - position(), worldUp));
-}
-
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
     const Vec3 inParent = _parent ? _parent->InverseTransformPoint(world) : world;
     return DivideOr(glm::conjugate(_rotation) * (inParent - localPosition()), _scale, {});
@@ -117,23 +113,11 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
     return this == &ancestor || (_parent && _parent->IsChildOf(ancestor));
 }
 
-int Transform::siblingIndex() const {
-    if (!_parent) return 0;
-    return static_cast<int>(std::ranges::find(_parent->_children, this) - _parent->_children.begin());
-}
-
-void Transform::setSiblingIndex(int index) {
-    if (!_parent) return;
-    auto& siblings = _parent->_children;
-    std::erase(siblings, this);
-    siblings.insert(siblings.begin() + Math::Clamp(index, 0, static_cast<int>(siblings.size())), this);
-}
-
 Transform* Transform::Find(std::string_view path) const {
     const size_t slash = path.find('/');
     for (Transform* child : _children) {
         if (child->name() != path.substr(0, slash)) continue;
-        if (slash == path.npos) return child;
+        if (slash == std::string_view::npos) return child;
         if (Transform* found = child->Find(path.substr(slash + 1))) return found;
     }
     return nullptr;

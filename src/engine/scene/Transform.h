@@ -35,7 +35,6 @@ public:
 
     // About an axis of its own space.
     void Rotate(Vec3 axis, float degrees);
-    void LookAt(Vec3 target, Vec3 worldUp = Up);
 
     const Mat4& localToWorld() const { return World()._world; }
     Vec3 TransformPoint(Vec3 local) const { return Vec3(localToWorld() * Vec4(local, 1)); }
@@ -57,8 +56,6 @@ public:
     void SetParent(Transform* parent, Keep keep = Keep::World);
     // True for the transform itself too.
     bool IsChildOf(const Transform& ancestor) const;
-    int siblingIndex() const;
-    void setSiblingIndex(int index);
     // A descendant by its path of names, "Panel/Button"; inactive ones count.
     Transform* Find(std::string_view path) const;
 

@@ -108,8 +108,9 @@ Tween Tween::From(Vec3 value) const {
     return From(Color{value.x, value.y, value.z, 0});
 }
 
-Tween Tween::From(Color start) const {
-    if (const auto value = AsValue(Lock()); value && active()) value->StartFrom({start.r, start.g, start.b, start.a});
+Tween Tween::From(Color value) const {
+    if (const auto timeline = AsValue(Lock()); timeline && active())
+        timeline->StartFrom({value.r, value.g, value.b, value.a});
     return *this;
 }
 

@@ -15,6 +15,15 @@ Vec4 Pack(T value) {
     if constexpr (std::is_same_v<T, Quat>) return ValueTimeline::Pack(value);
 }
 
+// How many of the packed numbers a value fills.
+template <class T>
+constexpr int NumbersIn() {
+    if constexpr (std::is_same_v<T, float>)
+        return 1;
+    else
+        return sizeof(T) / sizeof(float);
+}
+
 template <class T>
 T Unpack(Vec4 numbers) {
     if constexpr (std::is_same_v<T, float>)
@@ -33,7 +42,7 @@ std::shared_ptr<ValueTimeline> Make(const Component* target, Get get, Set set, T
                                                     [set = std::move(set)](Vec4 value) { set(Unpack<T>(value)); },
                                                     Pack(to), seconds, target);
     timeline->target = target;
-    timeline->size = sizeof(T) / sizeof(float);
+    timeline->size = NumbersIn<T>();
     timeline->rotation = std::is_same_v<T, Quat>;
     return timeline;
 }

@@ -30,6 +30,7 @@
 #include "framework/windows/UIWindowFactory.h"
 #include "signals/SignalHub.h"
 #include "ui/currency/SoftCurrencyViews.h"
+#include "ui/widgets/LevelDisplays.h"
 
 namespace rollcall {
 

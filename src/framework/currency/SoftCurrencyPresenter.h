@@ -6,7 +6,6 @@
 #include "framework/base/Controllers.h"
 #include "framework/currency/SoftCurrency3D.h"
 #include "framework/levels/QJLevelFacade.h"
-#include "ui/currency/SoftCurrencyViews.h"
 
 namespace engine {
 class Injector;
@@ -15,6 +14,8 @@ class Injector;
 namespace rollcall {
 
 class SoftCurrencyController;
+class SoftCurrencyDisplay;
+class SoftCurrencyFlyIconView;
 class WindowContainer;
 
 // Keeps the gem counters in step, puts picked-up gems away and flies their icons.

@@ -14,7 +14,7 @@ namespace rollcall {
 class LevelBossInfo;
 class LevelSeasonInfo;
 class LevelVisualBounds;
-class StepModel;
+struct StepModel;
 
 // The root of a level: the flags of one play of it, and the announcement of each step (QJSgnl::LevelSignals).
 class Level : public CoreView, public engine::IInitializable {

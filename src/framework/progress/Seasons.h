@@ -5,13 +5,14 @@
 #include "engine/inject/Phases.h"
 #include "framework/base/Controllers.h"
 #include "framework/progress/StepModel.h"
-#include "framework/progress/StepProgressDisplayBuilder.h"
 
 namespace rollcall {
 
 class BonusLevelsModel;
 class LevelManager;
 class SeasonsProgressDisplay;
+template <class TDisplay>
+class StepProgressDisplayBuilder;
 
 // Works out where the current level stands in its season.
 class SeasonsController : public CoreController, public engine::IInitializable {

@@ -41,7 +41,7 @@ std::string RewardEffects::PercentText(float share) {
 
 engine::Tween RewardEffects::CountUp(float from, float to, ICountingSfxPlayer* sound, std::function<void(float)> show) {
     const float seconds = std::max((to - from) * 1.5f, 0.5f);
-    const auto tween = engine::Tweens::Value(from, to, seconds, std::move(show)).WithEase(engine::Ease::Linear);
+    auto tween = engine::Tweens::Value(from, to, seconds, std::move(show)).WithEase(engine::Ease::Linear);
     if (sound) tween.OnStart([sound] { sound->PlayCounting(); }).OnKill([sound] { sound->StopCounting(); });
     return tween;
 }

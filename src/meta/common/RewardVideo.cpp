@@ -8,7 +8,7 @@ void WatchVideo(const engine::Component& owner, const std::string& position, std
     const engine::Ref<const engine::Component> waiting(&owner);
     QKVQManager::instance()->OnShowAd(position, [waiting, position, reward = std::move(reward)] {
         QKVQManager::instance()->OnTjCustom("ad_video_ready", "ad_pos", position);
-        if (waiting.get()) reward();
+        if (waiting) reward();
     });
 }
 

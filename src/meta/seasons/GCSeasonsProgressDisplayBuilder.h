@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/progress/StepProgressDisplayBuilder.h"
 #include "ui/steps/StepProgressDisplay.h"
+#include "ui/steps/StepProgressDisplayBuilder.h"
 
 namespace rollcall {
 

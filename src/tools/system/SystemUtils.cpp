@@ -16,7 +16,7 @@ std::string MyEscapeURL(std::string_view text) {
     constexpr std::string_view PlainMarks = "-._~";
     std::string escaped;
     for (const char byte : text) {
-        if (std::isalnum(byte, std::locale::classic()) || PlainMarks.find(byte) != PlainMarks.npos) {
+        if (std::isalnum(byte, std::locale::classic()) || PlainMarks.find(byte) != std::string_view::npos) {
             escaped += byte;
         } else {
             escaped += fmt::format("%{:02X}", static_cast<unsigned char>(byte));

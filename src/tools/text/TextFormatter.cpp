@@ -68,12 +68,12 @@ std::string DotFormat(double value, int digits, const std::locale& culture) {
 }
 
 std::string DotFormat(std::string_view text, int digits) {
-    return DotFormat(text, text.find(',') == text.npos ? "." : ",", digits);
+    return DotFormat(text, text.find(',') == std::string_view::npos ? "." : ",", digits);
 }
 
 std::string DotFormat(std::string_view text, std::string_view separator, int digits) {
     const size_t at = text.find(separator);
-    if (at == text.npos) return std::string(text);
+    if (at == std::string_view::npos) return std::string(text);
 
     text = text.substr(0, at + separator.size() + std::max(digits, 0));
     text = text.substr(0, text.find_last_not_of('0') + 1);

@@ -53,9 +53,9 @@ engine::Sequence SoftCurrencyLevelCompletePanel::AppearAnimation(engine::Sequenc
 
 engine::Tween SoftCurrencyLevelCompletePanel::DoCollected(int from, int to) {
     const auto write = [this](float amount) { _txtEarned->setText(std::to_string(engine::Math::RoundToInt(amount))); };
-    const engine::Tween count = engine::Tweens::Value(static_cast<float>(from), static_cast<float>(to), 0.35f, write)
-                                    .WithEase(engine::Ease::Linear)
-                                    .LinkTo(this);
+    engine::Tween count = engine::Tweens::Value(static_cast<float>(from), static_cast<float>(to), 0.35f, write)
+                              .WithEase(engine::Ease::Linear)
+                              .LinkTo(this);
     if (!countingSfxPlayer) return count;
     if (to > from) count.OnStart([this] { countingSfxPlayer->PlayCounting(); });
     return count.OnComplete([this] { countingSfxPlayer->StopCounting(); });

@@ -60,7 +60,7 @@ void LevelStartWindow::Init() {
     _btnSettings->onClick.AddListener([this] { OpenSettings(); });
     _btnGetGems->onClick.AddListener([this] {
         QKVQManager::instance()->OnShowAd(GemsVideo, [self = engine::Ref<LevelStartWindow>(this)] {
-            if (self.get()) self.get()->PayGems();
+            if (self) self->PayGems();
         });
     });
     engine::Tweens::DelayedCall(0.2f, [this] { PlayBgm(); }).IgnoreTimeScale(false).LinkTo(this);

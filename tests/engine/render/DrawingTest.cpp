@@ -167,7 +167,7 @@ TEST_F(Drawing, AWorldMappedTextureTilesByPlaceNotByPiece) {
 
 TEST_F(Drawing, AShadowFallsOnTheNearestGroundAndACrowdsIsNoDarker) {
     camera.transform().setPosition({0, 10, -10});
-    camera.transform().LookAt({});
+    camera.transform().setRotation(Math::LookRotation({0, -10, 10}));
     Place("Cube", {0, -1.5f, 0}, R"("size": [20, 1, 20])");
     Place("Wedge", {}, R"("size": [4, 2, 8])");
     EXPECT_TRUE(Looks(ColorAt({}), White));

@@ -13,6 +13,7 @@
 #include "framework/game/SmallGame.h"
 #include "framework/windows/Containers.h"
 #include "support/engine/Near.h"
+#include "ui/currency/SoftCurrencyViews.h"
 #include "ui/currency/WorldSpaceToCanvasSpace.h"
 
 namespace rollcall {

@@ -1,5 +1,7 @@
 #include "engine/canvas/text/DistanceField.h"
 
+#include <optional>
+
 namespace engine {
 namespace {
 

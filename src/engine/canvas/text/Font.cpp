@@ -1,5 +1,6 @@
 #include "engine/canvas/text/Font.h"
 
+#include <cmath>
 #include <utility>
 
 #include <SDL_ttf.h>
@@ -124,7 +125,7 @@ void Font::Paint(Glyph& glyph) const {
     glyph.distances.reserve(coverage.size());
     for (const float distance : DistanceField(coverage, glyph.size)) {
         const float value = Math::Clamp01(ValueAt(distance / PixelsPerEm - face.thickening));
-        glyph.distances.push_back(static_cast<std::uint8_t>(value * 255 + 0.5f));
+        glyph.distances.push_back(static_cast<std::uint8_t>(std::lround(value * 255)));
     }
 
     // The surface starts at the pen and the font's ascent, unless the glyph reaches beyond them.

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <charconv>
+#include <span>
 
 #include "engine/canvas/text/Font.h"
 

@@ -13,8 +13,8 @@ bool IsVoid(const Contact& contact) {
 
 void SortUnique(std::vector<Contact>& contacts) {
     std::ranges::stable_sort(contacts, {}, KeyOf);
-    const auto repeats = std::ranges::unique(contacts, {}, KeyOf);
-    contacts.erase(repeats.begin(), repeats.end());
+    const auto same = [](const Contact& a, const Contact& b) { return KeyOf(a) == KeyOf(b); };
+    contacts.erase(std::unique(contacts.begin(), contacts.end(), same), contacts.end());
 }
 
 }  // namespace

@@ -73,8 +73,4 @@ void Program::Set(const char* uniform, const Mat4& value) const {
     glUniformMatrix4fv(Locate(uniform), 1, GL_FALSE, &value[0].x);
 }
 
-void Program::SetSampler(const char* uniform, int unit) const {
-    glUniform1i(Locate(uniform), unit);
-}
-
 }  // namespace engine::gl

@@ -21,8 +21,6 @@ public:
     void Set(const char* uniform, const Vec3& value) const;
     void Set(const char* uniform, const Vec4& value) const;
     void Set(const char* uniform, const Mat4& value) const;
-    // Which texture unit a sampler reads; 0 until set.
-    void SetSampler(const char* uniform, int unit) const;
 
 private:
     int Locate(const char* uniform) const;

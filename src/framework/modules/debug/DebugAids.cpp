@@ -17,7 +17,9 @@ constexpr int FingersToToggle = 3;
 constexpr float SecondsToToggle = 1;
 
 float FontSize() {
-    return static_cast<float>(engine::Screen::height() / LinesPerScreen);
+    // A whole number of pixels to a line.
+    const int pixels = engine::Screen::height() / LinesPerScreen;
+    return static_cast<float>(pixels);
 }
 
 // From (0, 0), top left, to (1, 1).

@@ -1,0 +1,23 @@
+#include "framework/progress/LevelPresenters.h"
+
+#include "ui/steps/StepProgressDisplay.h"
+#include "ui/widgets/LevelDisplays.h"
+
+namespace rollcall {
+
+void LevelProgressPresenter::Construct() {
+    const auto show = [this] { view->SetProgress(model->progress()); };
+    show();
+    model->onChange.On(show).OffWhen([this] { return view->isDestroyed(); }, false);
+}
+
+void LevelStepDisplayPresenter::Inject(engine::Injector& in) {
+    ControllerInternal::Inject(in);
+    in(display);
+}
+
+void LevelStepDisplayPresenter::Initialize() {
+    display->Construct(&level()->stepModel());
+}
+
+}  // namespace rollcall

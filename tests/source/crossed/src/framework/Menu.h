@@ -1,0 +1,4 @@
+#pragma once
+
+#include "tools/Lists.h"
+#include "ui/Panel.h"
