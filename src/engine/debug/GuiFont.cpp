@@ -27,7 +27,12 @@ GuiFont::GuiFont() {
     _font = fonts.AddFontDefault();
     fonts.Build();
     fonts.TexUvWhitePixel = {PlainColor, 0};
+    // The built-in glyphs make way for ours, and so must every pointer into them: the next build of the lookup table
+    // would read the stale fallback glyph and clear a flag in the freed memory.
     _font->Glyphs.clear();
+    _font->IndexLookup.clear();
+    _font->IndexAdvanceX.clear();
+    _font->FallbackGlyph = nullptr;
     _font->FallbackChar = '?';
     Learn("?. ");
 }

@@ -1,4 +1,6 @@
 #include <gmock/gmock.h>
+#include <imgui.h>
+#include <malloc.h>
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/widgets/Button.h"
@@ -107,6 +109,59 @@ TEST_F(Debug, PanelTakesQuickTapsAndKeepsThemFromTheGame) {
     game.Step();
     finger.Tap(next.center());
     EXPECT_EQ(panel->clicks, "next game game ");
+}
+
+// Holds on to every block that the interface frees, filled with a mark, so that a later write through a stale
+// pointer shows instead of landing on whatever was given the memory next.
+class Quarantine {
+public:
+    Quarantine() {
+        ImGui::GetAllocatorFunctions(&_allocate, &_free, &_data);
+        ImGui::SetAllocatorFunctions([](size_t size, void*) { return std::malloc(size); }, &Release, this);
+    }
+    ~Quarantine() {
+        ImGui::SetAllocatorFunctions(_allocate, _free, _data);
+        for (const std::span<std::uint8_t> block : _blocks) std::free(block.data());
+    }
+
+    size_t WrittenAfterFree() const {
+        size_t written = 0;
+        for (const std::span<std::uint8_t> block : _blocks)
+            written += std::ranges::count_if(block, [](std::uint8_t byte) { return byte != Mark; });
+        return written;
+    }
+
+private:
+    // With every bit set, clearing a flag shows too.
+    static constexpr std::uint8_t Mark = 0xFF;
+
+    static void Release(void* pointer, void* self) {
+        if (!pointer) return;
+        const std::span block(static_cast<std::uint8_t*>(pointer), malloc_usable_size(pointer));
+        std::ranges::fill(block, Mark);
+        static_cast<Quarantine*>(self)->_blocks.push_back(block);
+    }
+
+    ImGuiMemAllocFunc _allocate = nullptr;
+    ImGuiMemFreeFunc _free = nullptr;
+    void* _data = nullptr;
+    std::vector<std::span<std::uint8_t>> _blocks;
+};
+
+TEST(DebugMemory, InterfaceLeavesWhatItFreedAlone) {
+    const Quarantine quarantine;
+    {
+        test::TestEngine game;
+        Screen::setSize({400, 800});
+        SceneObject::Create("Panel")->AddComponent<TwoButtons>();
+        game.Spawn(R"({"template": "@UI/Debug/Console"})");
+        game.Step(3);
+        Service<Input>().PushText("跳转 ok");
+        game.Step(3);
+        EXPECT_TRUE(Gui::FindButton("下一关"));
+        EXPECT_EQ(quarantine.WrittenAfterFree(), 0u) << "while running";
+    }
+    EXPECT_EQ(quarantine.WrittenAfterFree(), 0u) << "while closing";
 }
 
 }  // namespace
