@@ -3,6 +3,7 @@
 
 #include "engine/assets/Content.h"
 #include "engine/core/Application.h"
+#include "gameplay/ladder/VehicleMode.h"
 #include "gameplay/states/GameSceneState.h"
 #include "meta/Campaign.h"
 #include "meta/store/StoreWindow.h"
@@ -40,6 +41,21 @@ TEST(Store, AnUnlockedVehicleIsBoughtSelectedAndDriven) {
     EXPECT_EQ(player.vehicle(), "Hoverboard");
     EXPECT_EQ(player.gems(), before - 300);
     player.Win();
+}
+
+// Taking them all at the first opening held up that frame; a locked one is never shown, and a game without a
+// renderer shows none.
+TEST(Store, ThePicturesItShowsAreTakenWhileTheGameLoadsAndOnlyWhenItDraws) {
+    using Display = rollcall::AppOptions::Display;
+    for (const Display display : {Display::None, Display::Offscreen}) {
+        SCOPED_TRACE(display == Display::None ? "without a renderer" : "offscreen");
+        test::Setup setup;
+        setup.app.display = display;
+        const Game game(setup);
+        const auto& rung = engine::Content::Load<rollcall::VehicleMode>("Rungs/1");
+        EXPECT_EQ(rung.main.icon->painted(), display == Display::Offscreen);
+        EXPECT_FALSE(rung.alt2.icon->painted());
+    }
 }
 
 TEST(Store, SellsOnlyWhatThePlayerCanAfford) {

@@ -33,6 +33,9 @@ public:
     // Empty unless it is a drawing; with it, Bitmap::FromSvg gives a crisp picture of any size.
     const std::string& svg() const { return _svg; }
 
+    // The pixels are at hand, and asking for them will not make them. Never so on the GPU alone.
+    bool painted() const { return !_bitmap.empty(); }
+
     // Replaces a part; only those rows (or, on the GPU alone, that part) are sent to the GPU again.
     void Write(const Bitmap& part, IVec2 at);
 

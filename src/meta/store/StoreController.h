@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "engine/canvas/Sprite.h"
 #include "engine/inject/Phases.h"
+#include "engine/streams/Routine.h"
 #include "gameplay/GCController.h"
 
 namespace rollcall {
@@ -43,6 +45,7 @@ public:
     IHapticService* hapticService = nullptr;
 
 private:
+    static engine::Routine PaintIcons(std::vector<const engine::Sprite*> icons);
     void SetUpWindow(StoreWindow* window);
     void LetGoOfWindow();
     void ValidateWindow();
@@ -61,6 +64,7 @@ private:
 
     VehiclesRecord& record() const;
     VehicleDummy* highlightedDummy() const;
+    std::vector<const engine::Sprite*> shownIcons() const;
     bool IsLocked(const VehicleDummy* dummy) const;
     bool IsWrapped(const VehicleDummy* dummy) const;
 
