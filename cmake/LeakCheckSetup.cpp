@@ -13,3 +13,10 @@ extern "C" const char* __lsan_default_suppressions() {
 extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
+
+// Where the dynamic thread-local storage of the graphics driver lands in memory decides whether the leak check's walk
+// of it reads a stale record and dies; it changes with nothing more than the build folder. Untracked, those blocks are
+// found as the ordinary allocations they are.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
