@@ -1,10 +1,8 @@
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
-#include <stdlib.h>
 
 #include "app/App.h"
 #include "engine/storage/Storage.h"
@@ -16,6 +14,7 @@
 #include "gameplay/player/PlayerView.h"
 #include "gameplay/states/GameSceneState.h"
 #include "playtest/Bots.h"
+#include "playtest/ScratchDir.h"
 #include "playtest/Stage.h"
 
 namespace rollcall {
@@ -25,19 +24,6 @@ constexpr float Frame = 1.0f / 60;
 constexpr int Crowd = 25;
 // The first of the campaign whose vehicles hold so many, past its bonus level.
 constexpr int Level = 29;
-
-// A data folder of its own, so that no save of a player is touched.
-struct ScratchDir {
-    ScratchDir() {
-        if (!mkdtemp(path.data())) throw std::runtime_error("Cannot make a temporary data folder.");
-    }
-    ~ScratchDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-
-    std::string path = std::filesystem::temp_directory_path() / "rollcall-benchmark-XXXXXX";
-};
 
 bool InPlay() {
     const auto stage = playtest::Stage::Current();
@@ -51,8 +37,8 @@ void PlayWipeOut(benchmark::State& state) {
     double killMs = 0;
     int aboard = 0;
     for ([[maybe_unused]] auto run : state) {
-        const ScratchDir dataDir;
-        App app({.dataDir = dataDir.path, .contentRoots = {ROLLCALL_CONTENT_DIR}, .beforeBoot = [] {
+        const playtest::ScratchDir dataDir("benchmark");
+        App app({.dataDir = dataDir.path(), .contentRoots = {ROLLCALL_CONTENT_DIR}, .beforeBoot = [] {
                      engine::Service<engine::Storage>().save.Set(QJStr::Level, Level - 1);
                  }});
         const std::unique_ptr<playtest::Bot> bot = playtest::MakeBot(playtest::BotKind::Careful, 1);

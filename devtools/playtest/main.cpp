@@ -7,21 +7,9 @@
 #include "app/GameOptions.h"
 #include "engine/core/Log.h"
 #include "playtest/Playtest.h"
+#include "playtest/ScratchDir.h"
 
 namespace {
-
-// A data folder for one playtest.
-struct ScratchDir {
-    ScratchDir() {
-        if (!mkdtemp(path.data())) throw std::runtime_error("Cannot make a temporary data folder.");
-    }
-    ~ScratchDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-
-    std::string path = std::filesystem::temp_directory_path() / "rollcall-playtest-XXXXXX";
-};
 
 int Run(int argc, char** argv) {
     using playtest::BotKind;
@@ -47,8 +35,8 @@ int Run(int argc, char** argv) {
     CLI11_PARSE(program, argc, argv);
     options.bot = bots.at(bot);
 
-    std::optional<ScratchDir> scratch;
-    if (options.game.dataDir.empty()) options.game.dataDir = scratch.emplace().path;
+    std::optional<playtest::ScratchDir> scratch;
+    if (options.game.dataDir.empty()) options.game.dataDir = scratch.emplace("playtest").path();
     const auto printer = engine::Log::Printer(verbose ? engine::Log::Level::Info : engine::Log::Level::Warning);
     const auto print = [](const engine::Json& report) {
         fmt::print("{}\n", report.Dump());
