@@ -80,7 +80,7 @@ App::App(const AppOptions& options)
                .seed = options.seed}) {
     try {
         engine::Screen::setSize(options.size);
-        if (_window) _engine.Add<engine::Graphics>();
+        if (_window) _engine.Add<engine::Graphics>().setScreenIsWindow(true);
         _engine.Add<engine::Storage>();
         RegisterGameTypes(engine::Service<engine::TypeRegistry>());
         if (options.beforeBoot) options.beforeBoot();

@@ -63,13 +63,17 @@ struct Graphics::Gpu {
         world.Draw(view, renderers, ignored);
         target.Resolve();
         Bitmap picture = target.Read();
-        if (frame) frame->Resume();
+        if (windowSize)
+            gl::RenderTarget::ResumeWindow(*windowSize);
+        else if (frame)
+            frame->Resume();
         return picture;
     }
 
     WorldPass world;
     ScreenPasses screen;
     std::optional<gl::RenderTarget> frame;
+    std::optional<IVec2> windowSize;  // while frames are drawn straight into the window
 };
 
 Graphics::Graphics() : _gpu(std::make_unique<Gpu>()) {}
@@ -85,18 +89,27 @@ void Graphics::WarmUp() {
     _gpu->world.WarmUp(view);
     target.Resolve();
     _gpu->screen.DrawVignette(Color::White(), ignored);
+    // What is drawn into the window next covers this pixel.
+    target.CopyToWindow();
 }
 
 void Graphics::Draw() {
     const IVec2 size = Screen::size();
-    if (!_gpu->frame || _gpu->frame->size() != size) _gpu->frame.emplace(size);
+    const Camera* camera = Camera::main();
     _stats = {};
-    _gpu->DrawWorld(Camera::main(), *_gpu->frame, _stats);
+    _gpu->windowSize.reset();
+    if (_screenIsWindow && !camera && !_gpu->frame) {
+        _gpu->windowSize = size;
+        gl::RenderTarget::BeginWindow(size, Opaque(RenderSettings::Current().fogColor));
+    } else {
+        if (!_gpu->frame || _gpu->frame->size() != size) _gpu->frame.emplace(size);
+        _gpu->DrawWorld(camera, *_gpu->frame, _stats);
+    }
     for (const auto& [order, overlay] : Service<RenderWorld>().overlays()) overlay(size, _stats);
 }
 
 void Graphics::Present() const {
-    if (_gpu->frame) _gpu->frame->CopyToWindow();
+    if (!_gpu->windowSize && _gpu->frame) _gpu->frame->CopyToWindow();
 }
 
 void Graphics::Finish() {
@@ -104,6 +117,7 @@ void Graphics::Finish() {
 }
 
 Bitmap Graphics::Capture() const {
+    if (_gpu->windowSize) return gl::RenderTarget::ReadWindow(*_gpu->windowSize);
     return _gpu->frame ? _gpu->frame->Read() : Bitmap();
 }
 

@@ -32,6 +32,11 @@ public:
     // call it once the first picture is up, so that no effect stutters at its first use.
     void WarmUp();
 
+    // Says that the screen is the window's whole picture, as in the game's own loop. Then the frames that have no world
+    // in them, until the first that has, are drawn straight into the window: the first picture is up sooner for want
+    // of a frame buffer to make and a copy for the driver to compile.
+    void setScreenIsWindow(bool is) { _screenIsWindow = is; }
+
     // Draws the frame at the screen's size: the world as the main camera sees it, then the overlays.
     void Draw();
     // Copies the drawn frame to the window.
@@ -54,6 +59,7 @@ private:
 
     std::unique_ptr<Gpu> _gpu;
     gl::DrawStats _stats;
+    bool _screenIsWindow = false;
 };
 
 }  // namespace engine

@@ -21,7 +21,6 @@ int LengthIn(std::string_view tag, std::string_view attribute) {
 // Storage that the driver is not told what to hold may hold anything; this sends it clear rows, a strip at a time.
 void ClearOnGpu(IVec2 extent) {
     constexpr int StripRows = 64;
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, extent.x, extent.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     const std::vector<Color32> clear(static_cast<size_t>(extent.x) * StripRows, Color32{0, 0, 0, 0});
     for (int y = 0; y < extent.y; y += StripRows)
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, extent.x, std::min(StripRows, extent.y - y), GL_RGBA, GL_UNSIGNED_BYTE,
@@ -58,6 +57,11 @@ void Texture::Write(const Bitmap& part, IVec2 at) {
     _staleEnd = std::min(height, std::max(_staleEnd, at.y + part.size().y));
 }
 
+void Texture::Clear() {
+    _unsent.clear();
+    _uncleared = true;
+}
+
 void Texture::Bind(Sampling sampling, int unit) const {
     const IVec2 extent = _onGpuOnly ? size() : bitmap().size();
     const bool isNew = !_gpu;
@@ -66,7 +70,11 @@ void Texture::Bind(Sampling sampling, int unit) const {
     glBindTexture(GL_TEXTURE_2D, _gpu.name());
 
     if (_onGpuOnly) {
-        if (isNew) ClearOnGpu(extent);
+        // Clearing what it has, rather than getting new storage, keeps the driver from holding the old beside the
+        // new until it has drawn with it.
+        if (isNew) glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, extent.x, extent.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        if (_uncleared) ClearOnGpu(extent);
+        _uncleared = false;
         for (const auto& [part, at] : _unsent)
             glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, part.size().x, part.size().y, GL_RGBA, GL_UNSIGNED_BYTE,
                             part.pixels().data());

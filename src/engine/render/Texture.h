@@ -39,6 +39,9 @@ public:
     // Replaces a part; only those rows (or, on the GPU alone, that part) are sent to the GPU again.
     void Write(const Bitmap& part, IVec2 at);
 
+    // On the GPU alone: makes it all transparent again, in the storage that it has.
+    void Clear();
+
     // Only while drawing.
     void Bind(Sampling sampling, int unit = 0) const;
 
@@ -54,6 +57,7 @@ private:
     mutable Bitmap _bitmap;
     bool _onGpuOnly = false;
     mutable std::vector<std::pair<Bitmap, IVec2>> _unsent;  // on the GPU alone
+    mutable bool _uncleared = true;                         // on the GPU alone
     mutable gl::Handle _gpu;
     mutable int _staleFrom = 0;
     mutable int _staleEnd = 0;

@@ -1,3 +1,4 @@
+#include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 
 #include "engine/assets/Content.h"
@@ -75,6 +76,24 @@ TEST_F(Drawing, GroupsFadeMasksCutAndGradientsBlend) {
     EXPECT_NEAR(picture.At(100, 190).b, 204, 2);
 }
 
+TEST_F(Drawing, FramesWithoutAWorldGoStraightIntoAWindowThatIsTheScreenAndLookTheSame) {
+    const std::string lopsided = R"({"RectTransform": {"size": [100, 150]}, "Image": {},
+        "GradientEffect": {"gradient": [[0.25, "#ff0000"], [0.75, "#0000ff"]]}})";
+    graphics.setScreenIsWindow(true);
+    Show(lopsided);
+    const Bitmap straight = picture;
+    EXPECT_EQ(At(100, 40), "red");
+    EXPECT_EQ(At(100, 160), "blue");
+
+    // Once a world has been drawn, every frame goes through the frame buffer.
+    SceneObject& camera = game.Spawn(R"({"Camera": {}})");
+    Draw();
+    Destroy(&camera);
+    game.Step();
+    Show(lopsided);
+    EXPECT_TRUE(std::ranges::equal(picture.pixels(), straight.pixels()));
+}
+
 TEST_F(Drawing, SlicedSpriteKeepsItsBordersAndAPlainOneItsProportions) {
     const std::string drawing = R"(width="40" height="40"><rect width="40" height="40" fill="red"/>
         <rect x="10" y="5" width="20" height="25" fill="blue"/></svg>)";
@@ -145,6 +164,40 @@ TEST_F(Drawing, TheAtlasStandsATallPictureAcrossShortShelvesBeforeItGrows) {
     EXPECT_EQ(places[2].size, Vec2(100, 100));
     for (const Rect& shelved : std::span(places).first(2))
         EXPECT_TRUE(shelved.max().x <= places[2].min.x || shelved.max().y <= places[2].min.y);
+}
+
+// What the atlas holds on the GPU, read back through a frame buffer.
+Bitmap AtlasPixels(const Atlas& atlas) {
+    atlas.texture().Bind(Texture::Sampling::Plain);
+    GLint texture = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
+    GLuint frameBuffer = 0;
+    glGenFramebuffers(1, &frameBuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, static_cast<GLuint>(texture), 0);
+    Bitmap pixels(atlas.texture().size());
+    glReadPixels(0, 0, pixels.size().x, pixels.size().y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.pixels().data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &frameBuffer);
+    return pixels;
+}
+
+TEST_F(Drawing, AnAtlasEmptiedAtItsSizeKeepsItsTextureAndNoneOfItsOldPixels) {
+    Atlas atlas({64, 64});
+    const Sprite red(Bitmap({40, 40}, Color32{255, 0, 0, 255})), blue(Bitmap({30, 50}, Color32{0, 0, 255, 255}));
+    atlas.Fill([&] { atlas.Find(red, 1); });
+    ASSERT_EQ(AtlasPixels(atlas).At(35, 20), (Color32{255, 0, 0, 255}));
+    const Texture* before = &atlas.texture();
+
+    // The blue picture fits beside the red one neither across nor below, so the atlas starts again.
+    Rect place;
+    atlas.Fill([&] { place = atlas.Find(blue, 1); });
+    EXPECT_EQ(&atlas.texture(), before);
+    EXPECT_EQ(atlas.texture().size(), IVec2(64, 64));
+    ASSERT_LT(place.max().x, 35);
+    const Bitmap pixels = AtlasPixels(atlas);
+    EXPECT_EQ(pixels.At(20, 20), (Color32{0, 0, 255, 255}));
+    EXPECT_EQ(pixels.At(35, 20), (Color32{0, 0, 0, 0}));
 }
 
 TEST_F(Drawing, WholeWindowIsOneDrawCall) {

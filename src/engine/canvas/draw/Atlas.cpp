@@ -34,7 +34,10 @@ Atlas::Atlas(IVec2 size) {
 }
 
 void Atlas::Reset(IVec2 size) {
-    _texture = std::make_unique<Texture>(size, Texture::Kept::OnGpuOnly);
+    if (_texture && _texture->size() == size)
+        _texture->Clear();
+    else
+        _texture = std::make_unique<Texture>(size, Texture::Kept::OnGpuOnly);
     _shelves.clear();
     _glyphs.clear();
     _sprites.clear();

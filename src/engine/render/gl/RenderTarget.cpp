@@ -29,16 +29,32 @@ RenderTarget::RenderTarget(IVec2 size) : _size(size) {
 }
 
 void RenderTarget::Begin(Color background) const {
-    Clear(_sampled, background);
+    Clear(_sampled.name(), _size, background);
 }
 
 void RenderTarget::BeginResolved(Color background) const {
-    Clear(_resolved, background);
+    Clear(_resolved.name(), _size, background);
 }
 
-void RenderTarget::Clear(const Handle& frame, Color background) const {
-    glBindFramebuffer(GL_FRAMEBUFFER, frame.name());
-    glViewport(0, 0, _size.x, _size.y);
+void RenderTarget::BeginWindow(IVec2 size, Color background) {
+    Clear(0, size, background);
+}
+
+void RenderTarget::ResumeWindow(IVec2 size) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, size.x, size.y);
+}
+
+Bitmap RenderTarget::ReadWindow(IVec2 size) {
+    Bitmap bitmap(size);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels().data());
+    return bitmap;
+}
+
+void RenderTarget::Clear(unsigned frame, IVec2 size, Color background) {
+    glBindFramebuffer(GL_FRAMEBUFFER, frame);
+    glViewport(0, 0, size.x, size.y);
     Apply({.depth = Depth::TestAndWrite});
     glClearColor(background.r, background.g, background.b, background.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

@@ -25,8 +25,14 @@ public:
     void CopyToWindow() const;
     Bitmap Read() const;
 
+    // The same for the window's own picture, which has no depth and is never multisampled: drawing straight into it
+    // spares a copy. Its size must be the window's.
+    static void BeginWindow(IVec2 size, Color background);
+    static void ResumeWindow(IVec2 size);
+    static Bitmap ReadWindow(IVec2 size);
+
 private:
-    void Clear(const Handle& frame, Color background) const;
+    static void Clear(unsigned frame, IVec2 size, Color background);
     void Copy(unsigned from, unsigned to) const;
 
     IVec2 _size;
