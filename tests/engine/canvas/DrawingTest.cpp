@@ -155,7 +155,7 @@ TEST_F(Drawing, TheAtlasFitsASmallPictureBesideALargeOneBeforeItGrows) {
     EXPECT_TRUE(places[0].max().x <= places[1].min.x || places[0].max().y <= places[1].min.y);
 }
 
-TEST_F(Drawing, TheAtlasStandsATallPictureAcrossShortShelvesBeforeItGrows) {
+TEST_F(Drawing, TheAtlasPutsATallPictureBesideShortOnesBeforeItGrows) {
     Atlas atlas({256, 128});
     const Sprite low(Bitmap({40, 40})), lower(Bitmap({40, 20})), tall(Bitmap({100, 100}));
     std::vector<Rect> places;
@@ -164,6 +164,32 @@ TEST_F(Drawing, TheAtlasStandsATallPictureAcrossShortShelvesBeforeItGrows) {
     EXPECT_EQ(places[2].size, Vec2(100, 100));
     for (const Rect& shelved : std::span(places).first(2))
         EXPECT_TRUE(shelved.max().x <= places[2].min.x || shelved.max().y <= places[2].min.y);
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.min.x < b.max().x && b.min.x < a.max().x && a.min.y < b.max().y && b.min.y < a.max().y;
+}
+
+TEST_F(Drawing, TheAtlasStacksSmallPicturesBesideAndAboveATallOneBeforeItGrows) {
+    // A tall picture, a score of small ones that would fill a row as high as it, then one too high for what is left
+    // above that row.
+    Atlas atlas({256, 256});
+    const Sprite tall(Bitmap({60, 200})), medium(Bitmap({60, 60}));
+    std::vector<std::unique_ptr<Sprite>> small;
+    for (int i = 0; i < 20; ++i) small.push_back(std::make_unique<Sprite>(Bitmap({20, 20})));
+    std::vector<Rect> places;
+    atlas.Fill([&] {
+        places = {atlas.Find(tall, 1)};
+        for (const auto& each : small) places.push_back(atlas.Find(*each, 1));
+        places.push_back(atlas.Find(medium, 1));
+    });
+    EXPECT_EQ(atlas.texture().size(), IVec2(256, 256));
+    EXPECT_EQ(places.back().size, Vec2(60, 60));
+    for (size_t i = 0; i < places.size(); ++i) {
+        EXPECT_GE(places[i].min.x, 0);
+        EXPECT_LE(places[i].max().y, 256);
+        for (size_t j = 0; j < i; ++j) EXPECT_FALSE(Overlap(places[i], places[j])) << i << " and " << j;
+    }
 }
 
 // What the atlas holds on the GPU, read back through a frame buffer.
@@ -185,19 +211,22 @@ Bitmap AtlasPixels(const Atlas& atlas) {
 TEST_F(Drawing, AnAtlasEmptiedAtItsSizeKeepsItsTextureAndNoneOfItsOldPixels) {
     Atlas atlas({64, 64});
     const Sprite red(Bitmap({40, 40}, Color32{255, 0, 0, 255})), blue(Bitmap({30, 50}, Color32{0, 0, 255, 255}));
-    atlas.Fill([&] { atlas.Find(red, 1); });
-    ASSERT_EQ(AtlasPixels(atlas).At(35, 20), (Color32{255, 0, 0, 255}));
+    Rect redPlace, bluePlace;
+    atlas.Fill([&] { redPlace = atlas.Find(red, 1); });
+    // Where the red picture was and the blue one will not be.
+    const IVec2 uncovered(redPlace.max() - 2.0f);
+    ASSERT_EQ(AtlasPixels(atlas).At(uncovered.x, uncovered.y), (Color32{255, 0, 0, 255}));
     const Texture* before = &atlas.texture();
 
-    // The blue picture fits beside the red one neither across nor below, so the atlas starts again.
-    Rect place;
-    atlas.Fill([&] { place = atlas.Find(blue, 1); });
+    // The blue picture fits beside the red one neither across nor above, so the atlas starts again.
+    atlas.Fill([&] { bluePlace = atlas.Find(blue, 1); });
     EXPECT_EQ(&atlas.texture(), before);
     EXPECT_EQ(atlas.texture().size(), IVec2(64, 64));
-    ASSERT_LT(place.max().x, 35);
+    ASSERT_FALSE(bluePlace.Contains(Vec2(uncovered)));
     const Bitmap pixels = AtlasPixels(atlas);
-    EXPECT_EQ(pixels.At(20, 20), (Color32{0, 0, 255, 255}));
-    EXPECT_EQ(pixels.At(35, 20), (Color32{0, 0, 0, 0}));
+    const IVec2 inBlue(bluePlace.center());
+    EXPECT_EQ(pixels.At(inBlue.x, inBlue.y), (Color32{0, 0, 255, 255}));
+    EXPECT_EQ(pixels.At(uncovered.x, uncovered.y), (Color32{0, 0, 0, 0}));
 }
 
 TEST_F(Drawing, WholeWindowIsOneDrawCall) {

@@ -38,7 +38,7 @@ void Atlas::Reset(IVec2 size) {
         _texture->Clear();
     else
         _texture = std::make_unique<Texture>(size, Texture::Kept::OnGpuOnly);
-    _shelves.clear();
+    _skyline = {{0, 0, size.x - Gap}};
     _glyphs.clear();
     _sprites.clear();
     _full = false;
@@ -54,50 +54,51 @@ void Atlas::Fill(const std::function<void()>& draw) {
     }
 }
 
+// Each picture goes where its top would be lowest, on the narrowest stretch of the outline if several tie; unlike rows
+// of fixed height, this stacks small pictures beside and above a tall one.
 Rect Atlas::Add(const Bitmap& picture) {
     const IVec2 needed = picture.size() + Gap;
     const IVec2 room = _texture->size() - Gap;
-    auto shelf = std::ranges::find_if(_shelves, [&](const Shelf& s) {
-        return needed.y <= s.height && needed.y * 3 >= s.height * 2 && s.used + needed.x <= room.x;
-    });
-    if (shelf == _shelves.end()) {
-        const int y = _shelves.empty() ? 0 : _shelves.back().y + _shelves.back().height;
-        if (y + needed.y <= room.y && needed.x <= room.x) {
-            shelf = _shelves.insert(shelf, {y, needed.y + needed.y / 8, 0});
-        } else {
-            // Wasting the height of a taller shelf is better than emptying the atlas, or enlarging it.
-            shelf = std::ranges::find_if(
-                _shelves, [&](const Shelf& s) { return needed.y <= s.height && s.used + needed.x <= room.x; });
-            if (shelf == _shelves.end()) return AddAcrossShelves(picture);
+    size_t best = _skyline.size();
+    int bestTop = room.y, bestWidth = 0;
+    for (size_t first = 0; first < _skyline.size() && _skyline[first].x + needed.x <= room.x; ++first) {
+        int top = 0;
+        for (size_t i = first; i < _skyline.size() && _skyline[i].x < _skyline[first].x + needed.x; ++i)
+            top = std::max(top, _skyline[i].y);
+        if (top + needed.y > room.y) continue;
+        if (best == _skyline.size() || top < bestTop || (top == bestTop && _skyline[first].width < bestWidth)) {
+            best = first;
+            bestTop = top;
+            bestWidth = _skyline[first].width;
         }
     }
-    const IVec2 at = IVec2(shelf->used, shelf->y) + Gap;
-    shelf->used += needed.x;
+    if (best == _skyline.size()) {
+        _full = true;
+        return {};
+    }
+
+    const int left = _skyline[best].x, right = left + needed.x;
+    auto next =
+        _skyline.insert(_skyline.begin() + static_cast<std::ptrdiff_t>(best), {left, bestTop + needed.y, needed.x});
+    ++next;
+    while (next != _skyline.end() && next->x < right) {
+        const int covered = right - next->x;
+        if (covered < next->width) {
+            next->x += covered;
+            next->width -= covered;
+            break;
+        }
+        next = _skyline.erase(next);
+    }
+    for (size_t i = 1; i < _skyline.size(); ++i) {
+        if (_skyline[i].y != _skyline[i - 1].y) continue;
+        _skyline[i - 1].width += _skyline[i].width;
+        _skyline.erase(_skyline.begin() + static_cast<std::ptrdiff_t>(i--));
+    }
+
+    const IVec2 at = IVec2(left, bestTop) + Gap;
     _texture->Write(picture, at);
     return {at, picture.size()};
-}
-
-// So is standing a tall picture across several shelves, to the right of all that they hold; below the last, if need
-// be, a new shelf takes the rest of it.
-Rect Atlas::AddAcrossShelves(const Bitmap& picture) {
-    const IVec2 needed = picture.size() + Gap;
-    const IVec2 room = _texture->size() - Gap;
-    for (size_t first = 0; first < _shelves.size(); ++first) {
-        const int top = _shelves[first].y;
-        int x = 0;
-        size_t end = first;
-        for (; end < _shelves.size() && _shelves[end].y < top + needed.y; ++end) x = std::max(x, _shelves[end].used);
-        const int below = _shelves.back().y + _shelves.back().height;
-        const int rest = end == _shelves.size() ? top + needed.y - below : 0;
-        if (x + needed.x > room.x || below + std::max(rest, 0) > room.y) continue;
-        for (size_t i = first; i < end; ++i) _shelves[i].used = x + needed.x;
-        if (rest > 0) _shelves.push_back({below, rest, x + needed.x});
-        const IVec2 at = IVec2(x, top) + Gap;
-        _texture->Write(picture, at);
-        return {at, picture.size()};
-    }
-    _full = true;
-    return {};
 }
 
 Rect Atlas::Find(Glyph& glyph) {

@@ -28,8 +28,9 @@ public:
     void Fill(const std::function<void()>& draw);
 
 private:
-    struct Shelf {
-        int y, height, used;
+    // A stretch of the outline of what is taken, seen from above; together they span the atlas's width.
+    struct Span {
+        int x, y, width;
     };
     struct SpriteCopy {
         Ref<const Sprite> sprite;  // another may take the address of one that is gone
@@ -38,10 +39,9 @@ private:
 
     void Reset(IVec2 size);
     Rect Add(const Bitmap& picture);
-    Rect AddAcrossShelves(const Bitmap& picture);
 
     std::unique_ptr<Texture> _texture;
-    std::vector<Shelf> _shelves;
+    std::vector<Span> _skyline;
     bool _full = false;
     Rect _white;
     std::unordered_map<const Glyph*, Rect> _glyphs;
