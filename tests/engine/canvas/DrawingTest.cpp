@@ -4,6 +4,7 @@
 #include "engine/assets/Content.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/draw/Atlas.h"
+#include "engine/canvas/text/Font.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Window.h"
 #include "engine/render/Graphics.h"
@@ -227,6 +228,16 @@ TEST_F(Drawing, AnAtlasEmptiedAtItsSizeKeepsItsTextureAndNoneOfItsOldPixels) {
     const IVec2 inBlue(bluePlace.center());
     EXPECT_EQ(pixels.At(inBlue.x, inBlue.y), (Color32{0, 0, 255, 255}));
     EXPECT_EQ(pixels.At(uncovered.x, uncovered.y), (Color32{0, 0, 0, 0}));
+}
+
+TEST_F(Drawing, LatinLettersAreMadeReadyFromTheSecondFrameOn) {
+    Show("");
+    EXPECT_FALSE(Service<Font>().Find('!').painted);
+    for (int frame = 0; frame < '~' - '!' + 1; ++frame) Draw();
+    std::u32string unready;
+    for (char32_t letter = '!'; letter <= '~'; ++letter)
+        if (!Service<Font>().Find(letter).painted) unready += letter;
+    EXPECT_TRUE(unready.empty()) << unready.size() << " are not";
 }
 
 TEST_F(Drawing, WholeWindowIsOneDrawCall) {

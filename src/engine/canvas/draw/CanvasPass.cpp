@@ -1,5 +1,8 @@
 #include "engine/canvas/draw/CanvasPass.h"
 
+#include <chrono>
+#include <utility>
+
 #include "engine/Engine.h"
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/text/Font.h"
@@ -47,8 +50,17 @@ CanvasPass::CanvasPass()
       _geometry({gl::Attribute::Float2, gl::Attribute::Float2, gl::Attribute::Bytes, gl::Attribute::Float3}) {}
 
 void CanvasPass::Draw(IVec2 size, gl::DrawStats& stats) {
-    // One glyph a frame, so that the first window to open finds its Latin letters ready.
-    if (_nextToPrepare <= '~') Service<Font>().Paint(Service<Font>().Find(_nextToPrepare++));
+    DrawCanvas(size, stats);
+    // A few milliseconds of every frame but the first, so that the first windows find their Latin letters ready: the
+    // game's start screen wanted twenty of them in its first frame, 9 ms of work.
+    if (!std::exchange(_drawnBefore, true)) return;
+    constexpr auto Budget = std::chrono::milliseconds(3);
+    const auto start = std::chrono::steady_clock::now();
+    while (_nextToPrepare <= '~' && std::chrono::steady_clock::now() - start < Budget)
+        Service<Font>().Paint(Service<Font>().Find(_nextToPrepare++));
+}
+
+void CanvasPass::DrawCanvas(IVec2 size, gl::DrawStats& stats) {
     _atlas.Fill([&] {
         _painter.Clear();
         Service<CanvasSystem>().Walk([&](CanvasElement& element, const CanvasState& state) {

@@ -14,11 +14,14 @@ public:
     void Draw(IVec2 size, gl::DrawStats& stats);
 
 private:
+    void DrawCanvas(IVec2 size, gl::DrawStats& stats);
+
     Atlas _atlas;
     Painter _painter{_atlas};
     gl::Program _program;
     gl::Geometry _geometry;
     char32_t _nextToPrepare = '!';
+    bool _drawnBefore = false;
 };
 
 }  // namespace engine
