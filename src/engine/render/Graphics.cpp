@@ -81,6 +81,8 @@ Graphics::Graphics() : _gpu(std::make_unique<Gpu>()) {}
 Graphics::~Graphics() = default;
 
 void Graphics::WarmUp() {
+    // The frame buffer too is made now rather than in the first frame of the world, which has enough to do.
+    if (!_gpu->frame) _gpu->frame.emplace(Screen::size());
     const gl::RenderTarget target({1, 1});
     const View view(Mat4(1), Mat4(1), target.size(), {});
     gl::DrawStats ignored;

@@ -28,12 +28,13 @@ public:
     Graphics();
     ~Graphics();
 
-    // Drivers finish a shader only when it is first drawn with. This has them do so now, for every kind of surface:
-    // call it once the first picture is up, so that no effect stutters at its first use.
+    // Drivers finish a shader only when it is first drawn with. This has them do so now, for every kind of surface and
+    // for the copy to the window, and makes the frame buffer: call it once the first picture is up, so that no effect
+    // stutters at its first use.
     void WarmUp();
 
-    // Says that the screen is the window's whole picture, as in the game's own loop. Then the frames that have no world
-    // in them, until the first that has, are drawn straight into the window: the first picture is up sooner for want
+    // Says that the screen is the window's whole picture, as in the game's own loop. Then the frames before the
+    // warm-up that have no world in them are drawn straight into the window: the first picture is up sooner for want
     // of a frame buffer to make and a copy for the driver to compile.
     void setScreenIsWindow(bool is) { _screenIsWindow = is; }
 
