@@ -2,6 +2,10 @@
 
 #include <utility>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <fmt/core.h>
 
 #include "engine/Engine.h"
@@ -16,6 +20,14 @@ namespace engine {
 namespace {
 
 constexpr float ReadyToActivate = 0.9f;
+
+// What the scenes that went before freed lies scattered through the C library's heaps, which keep such pages unless
+// they are asked to give back those that hold nothing.
+void GiveBackFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 
 const SceneObject& SceneTemplate(const std::string& name) {
     try {
@@ -59,6 +71,7 @@ void SceneDirector::Activate(const std::string& name, LoadMode mode) {
     while (mode == LoadMode::Single && !loaded.empty()) Unload(*loaded.back());
     const Scenes::Within scope(Create(name));
     Instantiate(content);
+    GiveBackFreedMemory();
 }
 
 Scene& SceneDirector::Create(std::string name) {
