@@ -49,18 +49,18 @@ struct Graphics::Gpu {
         const Vec2 size = target.size();
         const View view(camera->worldToCamera(), camera->Projection(size.x / size.y), target.size(), settings);
         target.Begin(Opaque(settings.fogColor));
-        screen.DrawSky(view, stats);
-        world.Draw(view, scene.renderers(), stats);
+        screen().DrawSky(view, stats);
+        world().Draw(view, scene.renderers(), stats);
         target.Resolve();
         for (const PostProcessVolume* volume : scene.volumes)
-            screen.DrawVignette(volume->color() * Color{1, 1, 1, Math::Clamp01(volume->weight())}, stats);
+            screen().DrawVignette(volume->color() * Color{1, 1, 1, Math::Clamp01(volume->weight())}, stats);
     }
 
     Bitmap DrawAlone(const View& view, std::span<Renderer* const> renderers) {
         const gl::RenderTarget target(view.size());
         gl::DrawStats ignored;
         target.Begin(Color::Clear());
-        world.Draw(view, renderers, ignored);
+        world().Draw(view, renderers, ignored);
         target.Resolve();
         Bitmap picture = target.Read();
         if (windowSize)
@@ -70,10 +70,16 @@ struct Graphics::Gpu {
         return picture;
     }
 
-    WorldPass world;
-    ScreenPasses screen;
+    // Made, and their shaders compiled, when first needed: the first picture has no world and does not wait for them.
+    WorldPass& world() { return _world ? *_world : _world.emplace(); }
+    ScreenPasses& screen() { return _screen ? *_screen : _screen.emplace(); }
+
     std::optional<gl::RenderTarget> frame;
     std::optional<IVec2> windowSize;  // while frames are drawn straight into the window
+
+private:
+    std::optional<WorldPass> _world;
+    std::optional<ScreenPasses> _screen;
 };
 
 Graphics::Graphics() : _gpu(std::make_unique<Gpu>()) {}
@@ -87,10 +93,10 @@ void Graphics::WarmUp() {
     const View view(Mat4(1), Mat4(1), target.size(), {});
     gl::DrawStats ignored;
     target.Begin(Color::Clear());
-    _gpu->screen.DrawSky(view, ignored);
-    _gpu->world.WarmUp(view);
+    _gpu->screen().DrawSky(view, ignored);
+    _gpu->world().WarmUp(view);
     target.Resolve();
-    _gpu->screen.DrawVignette(Color::White(), ignored);
+    _gpu->screen().DrawVignette(Color::White(), ignored);
     // What is drawn into the window next covers this pixel.
     target.CopyToWindow();
 }
