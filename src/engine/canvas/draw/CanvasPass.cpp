@@ -53,7 +53,7 @@ void CanvasPass::Draw(IVec2 size, gl::DrawStats& stats) {
     DrawCanvas(size, stats);
     // A few milliseconds of every frame but the first, so that the first windows find their Latin letters ready: the
     // game's start screen wanted twenty of them in its first frame, 9 ms of work.
-    if (!std::exchange(_drawnBefore, true)) return;
+    if (!std::exchange(_drawnBefore, true) || _nextToPrepare > '~') return;
     constexpr auto Budget = std::chrono::milliseconds(3);
     const auto start = std::chrono::steady_clock::now();
     while (_nextToPrepare <= '~' && std::chrono::steady_clock::now() - start < Budget)
