@@ -1,5 +1,6 @@
 #include "engine/render/Bitmap.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <SDL_image.h>
@@ -29,6 +30,12 @@ Color32 Scaled(Color32 color, int by, int over) {
 // Surfaces have their top row first.
 Color32* RowOf(const SDL_Surface& surface, int y) {
     return static_cast<Color32*>(surface.pixels) + (surface.h - 1 - y) * (surface.pitch / sizeof(Color32));
+}
+
+Surface SurfaceOf(IVec2 size) {
+    Surface surface(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32), &SDL_FreeSurface);
+    if (!surface) throw std::runtime_error(fmt::format("Cannot make a picture: {}", SDL_GetError()));
+    return surface;
 }
 
 Bitmap Adopt(SDL_Surface* loaded, std::string_view kind) {
@@ -67,14 +74,48 @@ Bitmap Bitmap::FromSvg(std::string_view text, IVec2 size) {
 }
 
 void Bitmap::SavePng(const std::filesystem::path& file) const {
-    const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, _size.x, _size.y, 32, SDL_PIXELFORMAT_RGBA32),
-                          &SDL_FreeSurface);
-    for (int y = 0; surface && y < _size.y; ++y) {
+    const Surface surface = SurfaceOf(_size);
+    for (int y = 0; y < _size.y; ++y) {
         Color32* row = RowOf(*surface, y);
         for (int x = 0; x < _size.x; ++x) row[x] = Scaled(At(x, y), 255, std::max<int>(At(x, y).a, 1));
     }
-    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0)
+    if (IMG_SavePNG(surface.get(), file.c_str()) != 0)
         throw std::runtime_error(fmt::format("Cannot write {}: {}", file.string(), SDL_GetError()));
+}
+
+// A PNG file serves as the container, but what it holds is premultiplied, so no viewer would show it right.
+std::string Bitmap::Pack() const {
+    if (empty()) return {};
+    const Surface surface = SurfaceOf(_size);
+    for (int y = 0; y < _size.y; ++y)
+        std::copy_n(_pixels.begin() + static_cast<std::ptrdiff_t>(y) * _size.x, _size.x, RowOf(*surface, y));
+
+    std::string packed;
+    SDL_RWops* const writer = SDL_AllocRW();
+    if (!writer) throw std::runtime_error(fmt::format("Cannot pack a picture: {}", SDL_GetError()));
+    writer->hidden.unknown.data1 = &packed;
+    writer->write = [](SDL_RWops* self, const void* bytes, size_t size, size_t count) {
+        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(bytes), size * count);
+        return count;
+    };
+    writer->close = [](SDL_RWops* self) {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    if (IMG_SavePNG_RW(surface.get(), writer, 1) != 0)
+        throw std::runtime_error(fmt::format("Cannot pack a picture: {}", SDL_GetError()));
+    return packed;
+}
+
+Bitmap Bitmap::Unpack(std::string_view packed) {
+    if (packed.empty()) return {};
+    const Surface read(IMG_LoadPNG_RW(Open(packed).get()), &SDL_FreeSurface);
+    const Surface rgba(read ? SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
+                       &SDL_FreeSurface);
+    if (!rgba) throw std::runtime_error(fmt::format("Cannot unpack a picture: {}", SDL_GetError()));
+    Bitmap bitmap({rgba->w, rgba->h});
+    for (int y = 0; y < rgba->h; ++y) std::copy_n(RowOf(*rgba, y), rgba->w, &bitmap.At(0, y));
+    return bitmap;
 }
 
 void Bitmap::Paste(const Bitmap& other, IVec2 at) {

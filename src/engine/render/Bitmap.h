@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -35,6 +36,10 @@ public:
     static Bitmap FromSvg(std::string_view text, IVec2 size = {});
     // Throws when the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;
+
+    // The pixels exactly as they are, deflated: a copy to keep that is far smaller, for Unpack alone to read.
+    std::string Pack() const;
+    static Bitmap Unpack(std::string_view packed);
 
     IVec2 size() const { return _size; }
     bool empty() const { return _pixels.empty(); }

@@ -42,8 +42,21 @@ Bitmap Texture::Paint() const {
 }
 
 const Bitmap& Texture::bitmap() const {
-    if (_bitmap.empty()) _bitmap = Paint();
+    if (_bitmap.empty()) _bitmap = _packed ? pixels() : Paint();
     return _bitmap;
+}
+
+Bitmap Texture::pixels() const {
+    if (!_packed) return bitmap();
+    Prepare();
+    return Bitmap::Unpack(*_packedPixels);
+}
+
+void Texture::Prepare() const {
+    if (!_packed)
+        bitmap();
+    else if (!_packedPixels)
+        _packedPixels = Paint().Pack();
 }
 
 void Texture::Write(const Bitmap& part, IVec2 at) {

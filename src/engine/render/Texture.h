@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,21 +21,31 @@ public:
     };
 
     explicit Texture(Bitmap bitmap) : _bitmap(std::move(bitmap)) {}
-    enum class Kept { OnGpuOnly };
-    // A transparent picture whose pixels are kept on the GPU alone, so that a large one is not held twice: each
-    // written part goes there at the next Bind, and bitmap() is empty. For atlases.
-    Texture(IVec2 size, Kept) : _statedSize(size), _onGpuOnly(true) {}
+    enum class Kept {
+        // A transparent picture whose pixels are kept on the GPU alone, so that a large one is not held twice: each
+        // written part goes there at the next Bind, and bitmap() is empty. For atlases.
+        OnGpuOnly,
+        // For a subclass whose painted pictures are many, kept for long and drawn only through an atlas: what Paint
+        // makes is kept packed (Bitmap::Pack), and pixels() unpacks a copy.
+        Packed,
+    };
+    Texture(IVec2 size, Kept kept)
+        : _statedSize(size), _onGpuOnly(kept == Kept::OnGpuOnly), _packed(kept == Kept::Packed) {}
     // Throws a ContentError if the text is no SVG drawing.
     explicit Texture(std::string svg);
 
-    // A drawing is given at its own size.
+    // A drawing is given at its own size. A packed picture is unpacked for good.
     const Bitmap& bitmap() const;
+    // A copy of the pixels, made if need be; a packed picture stays packed.
+    Bitmap pixels() const;
+    // Paints the picture now, if it is one that is painted, so that its first use need not.
+    void Prepare() const;
     IVec2 size() const { return _statedSize != IVec2(0) ? _statedSize : bitmap().size(); }
     // Empty unless it is a drawing; with it, Bitmap::FromSvg gives a crisp picture of any size.
     const std::string& svg() const { return _svg; }
 
     // The pixels are at hand, and asking for them will not make them. Never so on the GPU alone.
-    bool painted() const { return !_bitmap.empty(); }
+    bool painted() const { return !_bitmap.empty() || _packedPixels.has_value(); }
 
     // Replaces a part; only those rows (or, on the GPU alone, that part) are sent to the GPU again.
     void Write(const Bitmap& part, IVec2 at);
@@ -56,6 +67,8 @@ private:
     IVec2 _statedSize{};  // what a drawing says of itself, so that asking does not rasterise it
     mutable Bitmap _bitmap;
     bool _onGpuOnly = false;
+    bool _packed = false;
+    mutable std::optional<std::string> _packedPixels;
     mutable std::vector<std::pair<Bitmap, IVec2>> _unsent;  // on the GPU alone
     mutable bool _uncleared = true;                         // on the GPU alone
     mutable gl::Handle _gpu;

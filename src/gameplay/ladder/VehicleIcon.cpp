@@ -10,11 +10,13 @@
 namespace rollcall {
 namespace {
 
-constexpr engine::PortraitOptions Framing{.size = {320, 320}, .angles = {24, 230, 0}};
+// As large as the gift window shows it on a 540x960 screen, and the store's cell on a 1080x1920 one. The pictures are
+// kept packed for as long as the game runs: unpacked, the 21 of them held 8.6 MB at 320 pixels.
+constexpr engine::PortraitOptions Framing{.size = {256, 256}, .angles = {24, 230, 0}};
 
 }  // namespace
 
-VehicleIcon::VehicleIcon() : Texture(Framing.size) {}
+VehicleIcon::VehicleIcon() : Texture(Framing.size, Kept::Packed) {}
 
 void VehicleIcon::Describe(engine::Fields& f) {
     f.required("vehicle", _vehicle);

@@ -56,7 +56,7 @@ void StoreController::Construct() {
 engine::Routine StoreController::PaintIcons(std::vector<const engine::Sprite*> icons) {
     for (const engine::Sprite* icon : icons) {
         co_await engine::Wait::NextFrame();
-        icon->bitmap();
+        icon->Prepare();
     }
 }
 

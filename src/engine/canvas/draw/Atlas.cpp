@@ -129,7 +129,7 @@ Rect Atlas::Find(const Sprite& sprite, float scale) {
         const float factor = std::exp2(static_cast<float>(step) / SizesPerOctave);
         picture = Bitmap::FromSvg(sprite.svg(), glm::ceil(Vec2(sprite.size()) * factor));
     } else {
-        picture = sprite.bitmap();
+        picture = sprite.pixels();
         for (int i = step; i < 0; ++i) picture = Halved(picture);
     }
     copy = {&sprite, Add(picture)};
