@@ -46,6 +46,8 @@ public:
 
     // The pixels are at hand, and asking for them will not make them. Never so on the GPU alone.
     bool painted() const { return !_bitmap.empty() || _packedPixels.has_value(); }
+    // Once painted, pixels() only reads what the texture holds, and may be called from another thread.
+    bool packed() const { return _packed; }
 
     // Replaces a part; only those rows (or, on the GPU alone, that part) are sent to the GPU again.
     void Write(const Bitmap& part, IVec2 at);

@@ -230,6 +230,57 @@ TEST_F(Drawing, AnAtlasEmptiedAtItsSizeKeepsItsTextureAndNoneOfItsOldPixels) {
     EXPECT_EQ(pixels.At(uncovered.x, uncovered.y), (Color32{0, 0, 0, 0}));
 }
 
+// One colour, painted once and kept packed, as the vehicle pictures are.
+class Swatch final : public Texture {
+public:
+    Swatch(Color32 color, IVec2 size) : Texture(size, Kept::Packed), color(color) {}
+    Color32 color;
+    mutable int paints = 0;
+
+private:
+    Bitmap Paint() const override {
+        ++paints;
+        return Bitmap(size(), color);
+    }
+};
+
+TEST_F(Drawing, PackedPicturesAreInTheFrameThatFirstAsksForThemAndArePaintedOnce) {
+    const auto swatches = [](int count) {
+        std::vector<std::unique_ptr<Swatch>> made;
+        for (int i = 0; i < count; ++i)
+            made.push_back(
+                std::make_unique<Swatch>(Color32{static_cast<std::uint8_t>(40 * i), 0, 255, 255}, IVec2(40)));
+        return made;
+    };
+    // In an atlas with room, and in one that has to grow for them.
+    for (const IVec2& atlasSize : {IVec2(256), IVec2(64)}) {
+        Atlas atlas(atlasSize);
+        const auto shown = swatches(6);
+        // The last is painted where it is first asked for; the others were painted before, and are unpacked.
+        for (int i = 0; i < 5; ++i) shown[i]->Prepare();
+        std::vector<Rect> places(shown.size());
+        int draws = 0;
+        const auto draw = [&] {
+            atlas.Fill([&] {
+                ++draws;
+                for (size_t i = 0; i < shown.size(); ++i) places[i] = atlas.Find(*shown[i], i % 2 ? 0.5f : 1);
+            });
+        };
+        draw();
+        const Bitmap pixels = AtlasPixels(atlas);
+        for (size_t i = 0; i < shown.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(places[i].size, Vec2(i % 2 ? 20 : 40));
+            const IVec2 inside(places[i].center());
+            EXPECT_EQ(pixels.At(inside.x, inside.y).r, shown[i]->color.r);
+            EXPECT_EQ(shown[i]->paints, 1);
+        }
+        draws = 0;
+        draw();
+        EXPECT_EQ(draws, 1);
+    }
+}
+
 TEST_F(Drawing, LatinLettersAreMadeReadyFromTheSecondFrameOn) {
     Show("");
     EXPECT_FALSE(Service<Font>().Find('!').painted);

@@ -1,5 +1,7 @@
 #include "engine/canvas/draw/Atlas.h"
 
+#include <future>
+
 #include "engine/Engine.h"
 #include "engine/canvas/text/Font.h"
 
@@ -27,6 +29,13 @@ Bitmap Halved(const Bitmap& whole) {
     return half;
 }
 
+// Halved as often as the step is below nought.
+Bitmap ScaledCopy(const Sprite& sprite, int step) {
+    Bitmap picture = sprite.pixels();
+    for (int i = step; i < 0; ++i) picture = Halved(picture);
+    return picture;
+}
+
 }  // namespace
 
 Atlas::Atlas(IVec2 size) {
@@ -41,16 +50,23 @@ void Atlas::Reset(IVec2 size) {
     _skyline = {{0, 0, size.x - Gap}};
     _glyphs.clear();
     _sprites.clear();
+    _toUnpack.clear();
     _full = false;
     _white = Add(Bitmap({4, 4}, Color32{}));
 }
 
 void Atlas::Fill(const std::function<void()>& draw) {
-    draw();
+    const auto drawAll = [&] {
+        draw();
+        if (_toUnpack.empty()) return;
+        Unpack();
+        draw();
+    };
+    drawAll();
     for (IVec2 size = _texture->size(); _full && size.y <= LargestSide;
          size[size.x <= size.y && size.x < LargestSide ? 0 : 1] *= 2) {
         Reset(size);
-        draw();
+        drawAll();
     }
 }
 
@@ -121,19 +137,35 @@ Rect Atlas::Find(const Sprite& sprite, float scale) {
     const bool isDrawing = !sprite.svg().empty();
     const int step =
         static_cast<int>(isDrawing ? std::ceil(octaves * SizesPerOctave) : std::min(std::ceil(octaves), 0.0f));
-    SpriteCopy& copy = _sprites[{&sprite, step}];
+    const SpriteKey key{&sprite, step};
+    SpriteCopy& copy = _sprites[key];
     if (copy.sprite) return copy.place;
 
+    if (sprite.packed() && sprite.painted()) {
+        if (std::ranges::find(_toUnpack, key) == _toUnpack.end()) _toUnpack.push_back(key);
+        return {};
+    }
     Bitmap picture;
     if (isDrawing) {
         const float factor = std::exp2(static_cast<float>(step) / SizesPerOctave);
         picture = Bitmap::FromSvg(sprite.svg(), glm::ceil(Vec2(sprite.size()) * factor));
     } else {
-        picture = sprite.pixels();
-        for (int i = step; i < 0; ++i) picture = Halved(picture);
+        picture = ScaledCopy(sprite, step);
     }
     copy = {&sprite, Add(picture)};
     return copy.place;
+}
+
+// A store full of vehicle pictures took 15-20 ms to unpack one by one.
+void Atlas::Unpack() {
+    std::vector<std::future<Bitmap>> pictures;
+    for (const auto& [sprite, step] : _toUnpack)
+        pictures.push_back(std::async(std::launch::async, [=] { return ScaledCopy(*sprite, step); }));
+    for (size_t i = 0; i < _toUnpack.size(); ++i) {
+        const Bitmap picture = pictures[i].get();
+        _sprites[_toUnpack[i]] = {_toUnpack[i].first, Add(picture)};
+    }
+    _toUnpack.clear();
 }
 
 }  // namespace engine

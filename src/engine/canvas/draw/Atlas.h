@@ -24,7 +24,8 @@ public:
     Rect Find(const Sprite& sprite, float scale);
 
     // Runs `draw`, which makes all of one frame's look-ups. If they do not fit, the atlas is emptied, and if need be
-    // enlarged, and `draw` runs again.
+    // enlarged, and `draw` runs again. So it does after packed pictures first asked for in that frame are unpacked,
+    // side by side, rather than one after another where they were asked for.
     void Fill(const std::function<void()>& draw);
 
 private:
@@ -37,15 +38,19 @@ private:
         Rect place;
     };
 
+    using SpriteKey = std::pair<const Sprite*, int>;  // and the power of two that its copy is scaled by
+
     void Reset(IVec2 size);
     Rect Add(const Bitmap& picture);
+    void Unpack();
 
     std::unique_ptr<Texture> _texture;
     std::vector<Span> _skyline;
     bool _full = false;
     Rect _white;
     std::unordered_map<const Glyph*, Rect> _glyphs;
-    std::map<std::pair<const Sprite*, int>, SpriteCopy> _sprites;
+    std::map<SpriteKey, SpriteCopy> _sprites;
+    std::vector<SpriteKey> _toUnpack;
 };
 
 }  // namespace engine
