@@ -1,4 +1,5 @@
 #include <GLES3/gl3.h>
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "engine/assets/Content.h"
@@ -105,6 +106,18 @@ TEST_F(Drawing, SlicedSpriteKeepsItsBordersAndAPlainOneItsProportions) {
     EXPECT_EQ(At(100, 192), "blue");
     Show(R"({"RectTransform": {"size": [200, 80]}, "Image": {"sprite": "@Plain.svg"}})");
     EXPECT_NEAR(Count("blue"), 40 * 50, 100);
+}
+
+TEST_F(Drawing, DrawingsFirstShownTogetherAreAllInThatFrame) {
+    for (const char* color : {"#ff0000", "#00ff00", "#0000ff"}) {
+        Content::Put(
+            fmt::format("{}.svg", color + 1),
+            fmt::format(R"(<svg width="40" height="40"><rect width="40" height="40" fill="{}"/></svg>)", color));
+    }
+    Show(R"({"position": [-50, 0], "RectTransform": {"size": [40, 40]}, "Image": {"sprite": "@ff0000.svg"}},
+            {"position": [0, 0], "RectTransform": {"size": [40, 40]}, "Image": {"sprite": "@00ff00.svg"}},
+            {"position": [50, 0], "RectTransform": {"size": [40, 40]}, "Image": {"sprite": "@0000ff.svg"}})");
+    for (const char* color : {"red", "green", "blue"}) EXPECT_NEAR(Count(color), 40 * 40, 100) << color;
 }
 
 TEST_F(Drawing, ButtonLooksPressedAndDisabled) {

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/canvas/text/Font.h"
+#include "engine/core/Error.h"
 
 namespace engine {
 namespace {
@@ -50,7 +51,7 @@ void Atlas::Reset(IVec2 size) {
     _skyline = {{0, 0, size.x - Gap}};
     _glyphs.clear();
     _sprites.clear();
-    _toUnpack.clear();
+    _toMake.clear();
     _full = false;
     _white = Add(Bitmap({4, 4}, Color32{}));
 }
@@ -58,8 +59,8 @@ void Atlas::Reset(IVec2 size) {
 void Atlas::Fill(const std::function<void()>& draw) {
     const auto drawAll = [&] {
         draw();
-        if (_toUnpack.empty()) return;
-        Unpack();
+        if (_toMake.empty()) return;
+        MakeMissing();
         draw();
     };
     drawAll();
@@ -141,31 +142,32 @@ Rect Atlas::Find(const Sprite& sprite, float scale) {
     SpriteCopy& copy = _sprites[key];
     if (copy.sprite) return copy.place;
 
-    if (sprite.packed() && sprite.painted()) {
-        if (std::ranges::find(_toUnpack, key) == _toUnpack.end()) _toUnpack.push_back(key);
-        return {};
-    }
-    Bitmap picture;
+    // Drawings, and packed pictures once painted, are made from what their sprite holds alone, and so off this thread:
+    // the first frame of a window asks for a dozen of them.
+    std::function<Bitmap()> make;
     if (isDrawing) {
-        const float factor = std::exp2(static_cast<float>(step) / SizesPerOctave);
-        picture = Bitmap::FromSvg(sprite.svg(), glm::ceil(Vec2(sprite.size()) * factor));
+        const IVec2 size(glm::ceil(Vec2(sprite.size()) * std::exp2(static_cast<float>(step) / SizesPerOctave)));
+        make = [&svg = sprite.svg(), size] { return Bitmap::FromSvg(svg, size); };
+    } else if (sprite.packed() && sprite.painted()) {
+        make = [&sprite, step] { return ScaledCopy(sprite, step); };
     } else {
-        picture = ScaledCopy(sprite, step);
+        copy = {&sprite, Add(ScaledCopy(sprite, step))};
+        return copy.place;
     }
-    copy = {&sprite, Add(picture)};
-    return copy.place;
+    if (std::ranges::find(_toMake, key, &ToMake::key) == _toMake.end()) _toMake.push_back({key, std::move(make)});
+    return {};
 }
 
-// A store full of vehicle pictures took 15-20 ms to unpack one by one.
-void Atlas::Unpack() {
+void Atlas::MakeMissing() {
     std::vector<std::future<Bitmap>> pictures;
-    for (const auto& [sprite, step] : _toUnpack)
-        pictures.push_back(std::async(std::launch::async, [=] { return ScaledCopy(*sprite, step); }));
-    for (size_t i = 0; i < _toUnpack.size(); ++i) {
-        const Bitmap picture = pictures[i].get();
-        _sprites[_toUnpack[i]] = {_toUnpack[i].first, Add(picture)};
+    for (const ToMake& wanted : _toMake) pictures.push_back(std::async(std::launch::async, wanted.make));
+    for (size_t i = 0; i < _toMake.size(); ++i) {
+        // One that cannot be made is reported once, and shows nothing.
+        Bitmap picture;
+        Guarded([&] { picture = pictures[i].get(); });
+        _sprites[_toMake[i].key] = {_toMake[i].key.first, picture.empty() ? Rect() : Add(picture)};
     }
-    _toUnpack.clear();
+    _toMake.clear();
 }
 
 }  // namespace engine

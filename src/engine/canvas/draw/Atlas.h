@@ -24,8 +24,8 @@ public:
     Rect Find(const Sprite& sprite, float scale);
 
     // Runs `draw`, which makes all of one frame's look-ups. If they do not fit, the atlas is emptied, and if need be
-    // enlarged, and `draw` runs again. So it does after packed pictures first asked for in that frame are unpacked,
-    // side by side, rather than one after another where they were asked for.
+    // enlarged, and `draw` runs again. So it does once the drawings and packed pictures first asked for in that frame
+    // are made, side by side, rather than one after another where they were asked for.
     void Fill(const std::function<void()>& draw);
 
 private:
@@ -42,7 +42,7 @@ private:
 
     void Reset(IVec2 size);
     Rect Add(const Bitmap& picture);
-    void Unpack();
+    void MakeMissing();
 
     std::unique_ptr<Texture> _texture;
     std::vector<Span> _skyline;
@@ -50,7 +50,11 @@ private:
     Rect _white;
     std::unordered_map<const Glyph*, Rect> _glyphs;
     std::map<SpriteKey, SpriteCopy> _sprites;
-    std::vector<SpriteKey> _toUnpack;
+    struct ToMake {
+        SpriteKey key;
+        std::function<Bitmap()> make;
+    };
+    std::vector<ToMake> _toMake;
 };
 
 }  // namespace engine
