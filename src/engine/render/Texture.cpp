@@ -49,14 +49,16 @@ const Bitmap& Texture::bitmap() const {
 Bitmap Texture::pixels() const {
     if (!_packed) return bitmap();
     Prepare();
-    return Bitmap::Unpack(*_packedPixels);
+    // Its own copy, since several threads may ask at once.
+    const std::shared_future<std::string> packed = _packedPixels;
+    return Bitmap::Unpack(packed.get());
 }
 
 void Texture::Prepare() const {
     if (!_packed)
         bitmap();
-    else if (!_packedPixels)
-        _packedPixels = Paint().Pack();
+    else if (!_packedPixels.valid())
+        _packedPixels = std::async(std::launch::async, [painted = Paint()] { return painted.Pack(); }).share();
 }
 
 void Texture::Write(const Bitmap& part, IVec2 at) {
