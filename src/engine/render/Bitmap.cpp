@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <mutex>
 
 #include <SDL_image.h>
 #include <fmt/core.h>
@@ -13,6 +14,12 @@ namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using Reader = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
+
+// The image library readies its PNG codec at its first use, which two threads must not do at once.
+void ReadyPng() {
+    static std::once_flag ready;
+    std::call_once(ready, [] { IMG_Init(IMG_INIT_PNG); });
+}
 
 Reader Open(std::string_view bytes) {
     if (bytes.empty()) throw ContentError("the picture is empty");
@@ -66,6 +73,7 @@ void Overlap(Bitmap& target, const Bitmap& source, IVec2 at, const Combine& comb
 Bitmap::Bitmap(IVec2 size, Color32 fill) : _size(size), _pixels(static_cast<size_t>(size.x) * size.y, fill) {}
 
 Bitmap Bitmap::FromPng(std::string_view bytes) {
+    ReadyPng();
     return Adopt(IMG_LoadPNG_RW(Open(bytes).get()), "PNG");
 }
 
@@ -79,6 +87,7 @@ void Bitmap::SavePng(const std::filesystem::path& file) const {
         Color32* row = RowOf(*surface, y);
         for (int x = 0; x < _size.x; ++x) row[x] = Scaled(At(x, y), 255, std::max<int>(At(x, y).a, 1));
     }
+    ReadyPng();
     if (IMG_SavePNG(surface.get(), file.c_str()) != 0)
         throw std::runtime_error(fmt::format("Cannot write {}: {}", file.string(), SDL_GetError()));
 }
@@ -90,6 +99,7 @@ std::string Bitmap::Pack() const {
     for (int y = 0; y < _size.y; ++y)
         std::copy_n(_pixels.begin() + static_cast<std::ptrdiff_t>(y) * _size.x, _size.x, RowOf(*surface, y));
 
+    ReadyPng();
     std::string packed;
     SDL_RWops* const writer = SDL_AllocRW();
     if (!writer) throw std::runtime_error(fmt::format("Cannot pack a picture: {}", SDL_GetError()));
@@ -109,6 +119,7 @@ std::string Bitmap::Pack() const {
 
 Bitmap Bitmap::Unpack(std::string_view packed) {
     if (packed.empty()) return {};
+    ReadyPng();
     const Surface read(IMG_LoadPNG_RW(Open(packed).get()), &SDL_FreeSurface);
     const Surface rgba(read ? SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
                        &SDL_FreeSurface);
