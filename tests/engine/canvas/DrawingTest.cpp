@@ -189,8 +189,8 @@ TEST_F(Drawing, TheAtlasStacksSmallPicturesBesideAndAboveATallOneBeforeItGrows) 
     // above that row.
     Atlas atlas({256, 256});
     const Sprite tall(Bitmap({60, 200})), medium(Bitmap({60, 60}));
-    std::vector<std::unique_ptr<Sprite>> small;
-    for (int i = 0; i < 20; ++i) small.push_back(std::make_unique<Sprite>(Bitmap({20, 20})));
+    std::vector<std::unique_ptr<Sprite>> small(20);
+    for (auto& each : small) each = std::make_unique<Sprite>(Bitmap({20, 20}));
     std::vector<Rect> places;
     atlas.Fill([&] {
         places = {atlas.Find(tall, 1)};
@@ -259,10 +259,9 @@ private:
 
 TEST_F(Drawing, PackedPicturesAreInTheFrameThatFirstAsksForThemAndArePaintedOnce) {
     const auto swatches = [](int count) {
-        std::vector<std::unique_ptr<Swatch>> made;
+        std::vector<std::unique_ptr<Swatch>> made(count);
         for (int i = 0; i < count; ++i)
-            made.push_back(
-                std::make_unique<Swatch>(Color32{static_cast<std::uint8_t>(40 * i), 0, 255, 255}, IVec2(40)));
+            made[i] = std::make_unique<Swatch>(Color32{static_cast<std::uint8_t>(40 * i), 0, 255, 255}, IVec2(40));
         return made;
     };
     // In an atlas with room, and in one that has to grow for them.
