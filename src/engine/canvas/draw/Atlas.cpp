@@ -1,6 +1,8 @@
 #include "engine/canvas/draw/Atlas.h"
 
-#include <future>
+#include <atomic>
+#include <exception>
+#include <thread>
 
 #include "engine/Engine.h"
 #include "engine/canvas/text/Font.h"
@@ -158,14 +160,31 @@ Rect Atlas::Find(const Sprite& sprite, float scale) {
     return {};
 }
 
+// On as many threads as there are cores, this one among them.
 void Atlas::MakeMissing() {
-    std::vector<std::future<Bitmap>> pictures;
-    for (const ToMake& wanted : _toMake) pictures.push_back(std::async(std::launch::async, wanted.make));
+    std::vector<Bitmap> pictures(_toMake.size());
+    std::vector<std::exception_ptr> failures(_toMake.size());
+    std::atomic<size_t> next = 0;
+    const auto work = [&] {
+        for (size_t i = next++; i < _toMake.size(); i = next++) {
+            try {
+                pictures[i] = _toMake[i].make();
+            } catch (...) {
+                failures[i] = std::current_exception();
+            }
+        }
+    };
+    {
+        const size_t helpers = std::min<size_t>(std::max(std::thread::hardware_concurrency(), 1u), _toMake.size()) - 1;
+        std::vector<std::jthread> workers;
+        workers.reserve(helpers);
+        for (size_t i = 0; i < helpers; ++i) workers.emplace_back(work);
+        work();
+    }
     for (size_t i = 0; i < _toMake.size(); ++i) {
         // One that cannot be made is reported once, and shows nothing.
-        Bitmap picture;
-        Guarded([&] { picture = pictures[i].get(); });
-        _sprites[_toMake[i].key] = {_toMake[i].key.first, picture.empty() ? Rect() : Add(picture)};
+        if (failures[i]) Guarded([&] { std::rethrow_exception(failures[i]); });
+        _sprites[_toMake[i].key] = {_toMake[i].key.first, pictures[i].empty() ? Rect() : Add(pictures[i])};
     }
     _toMake.clear();
 }
