@@ -3,6 +3,7 @@
 
 #include "engine/assets/Content.h"
 #include "engine/core/Application.h"
+#include "engine/render/Graphics.h"
 #include "gameplay/ladder/VehicleMode.h"
 #include "gameplay/states/GameSceneState.h"
 #include "meta/Campaign.h"
@@ -56,6 +57,30 @@ TEST(Store, ThePicturesItShowsAreTakenWhileTheGameLoadsAndOnlyWhenItDraws) {
         EXPECT_EQ(rung.main.icon->painted(), display == Display::Offscreen);
         EXPECT_FALSE(rung.alt2.icon->painted());
     }
+}
+
+// The pictures are kept packed, and the store shows them all the same.
+TEST(Store, ShowsThePicturesItTookBeforehand) {
+    test::Setup setup = Campaign(3, 2);
+    setup.app.display = rollcall::AppOptions::Display::Offscreen;
+    Player player(setup);
+    const auto& rung = engine::Content::Load<rollcall::VehicleMode>("Rungs/1");
+    ASSERT_TRUE(player.RunUntil([&] { return rung.main.icon->painted(); }, 5));
+    player.OpenStore();
+
+    auto& graphics = engine::Service<engine::Graphics>();
+    graphics.Draw();
+    const engine::Bitmap screen = graphics.Capture();
+    ASSERT_EQ(screen.size(), engine::Screen::size());
+    const engine::Rect cell = engine::RectTransform::Of(player.Cell("Unicycle").object()).screenRect();
+    int rider = 0;  // the blue stick-man on it
+    for (int y = static_cast<int>(cell.min.y); y < static_cast<int>(cell.max().y); ++y) {
+        for (int x = static_cast<int>(cell.min.x); x < static_cast<int>(cell.max().x); ++x) {
+            const engine::Color32 pixel = screen.At(x, y);
+            rider += pixel.b > 200 && pixel.r < 90 && pixel.g < 170;
+        }
+    }
+    EXPECT_GT(rider, 300);
 }
 
 TEST(Store, SellsOnlyWhatThePlayerCanAfford) {
