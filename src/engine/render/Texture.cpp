@@ -49,16 +49,14 @@ const Bitmap& Texture::bitmap() const {
 Bitmap Texture::pixels() const {
     if (!_packed) return bitmap();
     Prepare();
-    // Its own copy, since several threads may ask at once.
-    const std::shared_future<std::string> packed = _packedPixels;
-    return Bitmap::Unpack(packed.get());
+    return Bitmap::Unpack(*_packedPixels);
 }
 
 void Texture::Prepare() const {
     if (!_packed)
         bitmap();
-    else if (!_packedPixels.valid())
-        _packedPixels = std::async(std::launch::async, [painted = Paint()] { return painted.Pack(); }).share();
+    else if (!_packedPixels)
+        _packedPixels = Paint().Pack();
 }
 
 void Texture::Write(const Bitmap& part, IVec2 at) {

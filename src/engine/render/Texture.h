@@ -1,6 +1,6 @@
 #pragma once
 
-#include <future>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,7 +26,7 @@ public:
         // written part goes there at the next Bind, and bitmap() is empty. For atlases.
         OnGpuOnly,
         // For a subclass whose painted pictures are many, kept for long and drawn only through an atlas: what Paint
-        // makes is packed on another thread (Bitmap::Pack) and kept so, and pixels() unpacks a copy.
+        // makes is kept packed (Bitmap::Pack), and pixels() unpacks a copy.
         Packed,
     };
     Texture(IVec2 size, Kept kept)
@@ -45,7 +45,7 @@ public:
     const std::string& svg() const { return _svg; }
 
     // The pixels are at hand, and asking for them will not make them. Never so on the GPU alone.
-    bool painted() const { return !_bitmap.empty() || _packedPixels.valid(); }
+    bool painted() const { return !_bitmap.empty() || _packedPixels.has_value(); }
     // Once painted, pixels() only reads what the texture holds, and may be called from another thread.
     bool packed() const { return _packed; }
 
@@ -70,7 +70,7 @@ private:
     mutable Bitmap _bitmap;
     bool _onGpuOnly = false;
     bool _packed = false;
-    mutable std::shared_future<std::string> _packedPixels;  // packed off this thread
+    mutable std::optional<std::string> _packedPixels;
     mutable std::vector<std::pair<Bitmap, IVec2>> _unsent;  // on the GPU alone
     mutable bool _uncleared = true;                         // on the GPU alone
     mutable gl::Handle _gpu;

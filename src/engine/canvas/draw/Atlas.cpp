@@ -144,16 +144,21 @@ Rect Atlas::Find(const Sprite& sprite, float scale) {
     SpriteCopy& copy = _sprites[key];
     if (copy.sprite) return copy.place;
 
-    // Drawings, and packed pictures once painted, are made from what their sprite holds alone, and so off this thread:
-    // the first frame of a window asks for a dozen of them.
+    // A packed picture, once painted, is unpacked from what its sprite holds alone, and so off this thread: the
+    // store's first frame asks for a dozen. Drawings are rasterised here, since on other threads what they left in
+    // memory added up to several megabytes over a campaign.
     std::function<Bitmap()> make;
-    if (isDrawing) {
-        const IVec2 size(glm::ceil(Vec2(sprite.size()) * std::exp2(static_cast<float>(step) / SizesPerOctave)));
-        make = [&svg = sprite.svg(), size] { return Bitmap::FromSvg(svg, size); };
-    } else if (sprite.packed() && sprite.painted()) {
+    if (sprite.packed() && sprite.painted()) {
         make = [&sprite, step] { return ScaledCopy(sprite, step); };
     } else {
-        copy = {&sprite, Add(ScaledCopy(sprite, step))};
+        Bitmap picture;
+        if (isDrawing) {
+            const float factor = std::exp2(static_cast<float>(step) / SizesPerOctave);
+            picture = Bitmap::FromSvg(sprite.svg(), glm::ceil(Vec2(sprite.size()) * factor));
+        } else {
+            picture = ScaledCopy(sprite, step);
+        }
+        copy = {&sprite, Add(picture)};
         return copy.place;
     }
     if (std::ranges::find(_toMake, key, &ToMake::key) == _toMake.end()) _toMake.push_back({key, std::move(make)});

@@ -24,8 +24,8 @@ public:
     Rect Find(const Sprite& sprite, float scale);
 
     // Runs `draw`, which makes all of one frame's look-ups. If they do not fit, the atlas is emptied, and if need be
-    // enlarged, and `draw` runs again. So it does once the drawings and packed pictures first asked for in that frame
-    // are made, side by side, rather than one after another where they were asked for.
+    // enlarged, and `draw` runs again. So it does once the packed pictures first asked for in that frame are
+    // unpacked, side by side, rather than one after another where they were asked for.
     void Fill(const std::function<void()>& draw);
 
 private:
