@@ -45,7 +45,9 @@ Surface SurfaceOf(IVec2 size) {
     return surface;
 }
 
-Bitmap Adopt(SDL_Surface* loaded, std::string_view kind) {
+enum class Alpha { Straight, Premultiplied };
+
+Bitmap Adopt(SDL_Surface* loaded, std::string_view kind, Alpha alpha = Alpha::Straight) {
     const Surface source(loaded, &SDL_FreeSurface);
     const Surface rgba(source ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
                        &SDL_FreeSurface);
@@ -54,7 +56,8 @@ Bitmap Adopt(SDL_Surface* loaded, std::string_view kind) {
     Bitmap bitmap({rgba->w, rgba->h});
     for (int y = 0; y < rgba->h; ++y) {
         const Color32* row = RowOf(*rgba, y);
-        for (int x = 0; x < rgba->w; ++x) bitmap.At(x, y) = Scaled(row[x], row[x].a, 255);
+        for (int x = 0; x < rgba->w; ++x)
+            bitmap.At(x, y) = alpha == Alpha::Premultiplied ? row[x] : Scaled(row[x], row[x].a, 255);
     }
     return bitmap;
 }
@@ -120,13 +123,7 @@ std::string Bitmap::Pack() const {
 Bitmap Bitmap::Unpack(std::string_view packed) {
     if (packed.empty()) return {};
     ReadyPng();
-    const Surface read(IMG_LoadPNG_RW(Open(packed).get()), &SDL_FreeSurface);
-    const Surface rgba(read ? SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
-                       &SDL_FreeSurface);
-    if (!rgba) throw std::runtime_error(fmt::format("Cannot unpack a picture: {}", SDL_GetError()));
-    Bitmap bitmap({rgba->w, rgba->h});
-    for (int y = 0; y < rgba->h; ++y) std::copy_n(RowOf(*rgba, y), rgba->w, &bitmap.At(0, y));
-    return bitmap;
+    return Adopt(IMG_LoadPNG_RW(Open(packed).get()), "packed", Alpha::Premultiplied);
 }
 
 void Bitmap::Paste(const Bitmap& other, IVec2 at) {

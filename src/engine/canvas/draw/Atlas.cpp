@@ -53,7 +53,7 @@ void Atlas::Reset(IVec2 size) {
     _skyline = {{0, 0, size.x - Gap}};
     _glyphs.clear();
     _sprites.clear();
-    _toMake.clear();
+    _toUnpack.clear();
     _full = false;
     _white = Add(Bitmap({4, 4}, Color32{}));
 }
@@ -61,8 +61,8 @@ void Atlas::Reset(IVec2 size) {
 void Atlas::Fill(const std::function<void()>& draw) {
     const auto drawAll = [&] {
         draw();
-        if (_toMake.empty()) return;
-        MakeMissing();
+        if (_toUnpack.empty()) return;
+        Unpack();
         draw();
     };
     drawAll();
@@ -147,51 +147,49 @@ Rect Atlas::Find(const Sprite& sprite, float scale) {
     // A packed picture, once painted, is unpacked from what its sprite holds alone, and so off this thread: the
     // store's first frame asks for a dozen. Drawings are rasterised here, since on other threads what they left in
     // memory added up to several megabytes over a campaign.
-    std::function<Bitmap()> make;
     if (sprite.packed() && sprite.painted()) {
-        make = [&sprite, step] { return ScaledCopy(sprite, step); };
-    } else {
-        Bitmap picture;
-        if (isDrawing) {
-            const float factor = std::exp2(static_cast<float>(step) / SizesPerOctave);
-            picture = Bitmap::FromSvg(sprite.svg(), glm::ceil(Vec2(sprite.size()) * factor));
-        } else {
-            picture = ScaledCopy(sprite, step);
-        }
-        copy = {&sprite, Add(picture)};
-        return copy.place;
+        if (std::ranges::find(_toUnpack, key) == _toUnpack.end()) _toUnpack.push_back(key);
+        return {};
     }
-    if (std::ranges::find(_toMake, key, &ToMake::key) == _toMake.end()) _toMake.push_back({key, std::move(make)});
-    return {};
+    Bitmap picture;
+    if (isDrawing) {
+        const float factor = std::exp2(static_cast<float>(step) / SizesPerOctave);
+        picture = Bitmap::FromSvg(sprite.svg(), glm::ceil(Vec2(sprite.size()) * factor));
+    } else {
+        picture = ScaledCopy(sprite, step);
+    }
+    copy = {&sprite, Add(picture)};
+    return copy.place;
 }
 
 // On as many threads as there are cores, this one among them.
-void Atlas::MakeMissing() {
-    std::vector<Bitmap> pictures(_toMake.size());
-    std::vector<std::exception_ptr> failures(_toMake.size());
+void Atlas::Unpack() {
+    std::vector<Bitmap> pictures(_toUnpack.size());
+    std::vector<std::exception_ptr> failures(_toUnpack.size());
     std::atomic<size_t> next = 0;
     const auto work = [&] {
-        for (size_t i = next++; i < _toMake.size(); i = next++) {
+        for (size_t i = next++; i < _toUnpack.size(); i = next++) {
             try {
-                pictures[i] = _toMake[i].make();
+                pictures[i] = ScaledCopy(*_toUnpack[i].first, _toUnpack[i].second);
             } catch (...) {
                 failures[i] = std::current_exception();
             }
         }
     };
     {
-        const size_t helpers = std::min<size_t>(std::max(std::thread::hardware_concurrency(), 1u), _toMake.size()) - 1;
+        const size_t helpers =
+            std::min<size_t>(std::max(std::thread::hardware_concurrency(), 1u), _toUnpack.size()) - 1;
         std::vector<std::jthread> workers;
         workers.reserve(helpers);
         for (size_t i = 0; i < helpers; ++i) workers.emplace_back(work);
         work();
     }
-    for (size_t i = 0; i < _toMake.size(); ++i) {
-        // One that cannot be made is reported once, and shows nothing.
+    for (size_t i = 0; i < _toUnpack.size(); ++i) {
+        // One that cannot be unpacked is reported once, and shows nothing.
         if (failures[i]) Guarded([&] { std::rethrow_exception(failures[i]); });
-        _sprites[_toMake[i].key] = {_toMake[i].key.first, pictures[i].empty() ? Rect() : Add(pictures[i])};
+        _sprites[_toUnpack[i]] = {_toUnpack[i].first, pictures[i].empty() ? Rect() : Add(pictures[i])};
     }
-    _toMake.clear();
+    _toUnpack.clear();
 }
 
 }  // namespace engine

@@ -42,7 +42,7 @@ private:
 
     void Reset(IVec2 size);
     Rect Add(const Bitmap& picture);
-    void MakeMissing();
+    void Unpack();
 
     std::unique_ptr<Texture> _texture;
     std::vector<Span> _skyline;
@@ -50,11 +50,7 @@ private:
     Rect _white;
     std::unordered_map<const Glyph*, Rect> _glyphs;
     std::map<SpriteKey, SpriteCopy> _sprites;
-    struct ToMake {
-        SpriteKey key;
-        std::function<Bitmap()> make;
-    };
-    std::vector<ToMake> _toMake;
+    std::vector<SpriteKey> _toUnpack;  // packed pictures that the frame asked for
 };
 
 }  // namespace engine
