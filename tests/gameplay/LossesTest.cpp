@@ -76,23 +76,27 @@ TEST(Losses, AnEmptyVehicleThatRollsOverTheLineWinsNothing) {
     EXPECT_FALSE(run.level().finished());
 }
 
-TEST(Revive, AWatchedVideoPutsOneCharacterBackPastWhatEndedTheRunEveryTime) {
+TEST(Revive, AWatchedVideoPutsOneCharacterBackPastWhatEndedTheRunOnce) {
     test::Run run(Track().Characters(2).Wall(9).Characters(1).Gap(30).Characters(1), test::Setup().Saved("Level", 2));
-    for (int revivals = 0; revivals < 2; ++revivals) {
-        run.RunUntil([&] { return run.captured() == 0; });
-        const float wreck = run.position().z;
-        run.Press("Video");
-        run.Press("Continue");
-        EXPECT_EQ(run.captured(), 1);
-        EXPECT_EQ(run.vehicle(), "Unicycle");
-        EXPECT_GT(run.position().z, wreck);
-        EXPECT_NEAR(run.position().y, 0, 0.1f);
-        run.HandTo(playtest::BotKind::Careful);
-        run.RunUntil([&] { return run.captured() == 2; }, 5);
-        run.TakeBack();
-    }
-    run.PlayUntilDecided();
-    EXPECT_FALSE(run.level().failed());
+    const auto applies = run.Count<QJSgnl::ReviveSignals::Apply>();
+    const auto cancels = run.Count<QJSgnl::ReviveSignals::Cancel>();
+    run.RunUntil([&] { return run.captured() == 0; });
+    const float wreck = run.position().z;
+    run.Press("Video");
+    run.Press("Continue");
+    EXPECT_EQ(run.captured(), 1);
+    EXPECT_EQ(run.vehicle(), "Unicycle");
+    EXPECT_GT(run.position().z, wreck);
+    EXPECT_NEAR(run.position().y, 0, 0.1f);
+    run.HandTo(playtest::BotKind::Careful);
+    run.RunUntil([&] { return run.captured() == 2; }, 5);
+    run.TakeBack();
+
+    // Into the gap a second time: that one is final, with no offer to let run out.
+    run.RunUntil([&] { return run.level().failed(); }, 10);
+    EXPECT_EQ(*applies, 1);
+    EXPECT_EQ(*cancels, 0);
+    EXPECT_EQ(run.captured(), 0);
 }
 
 TEST(Revive, DecliningOrWaitingFailsTheLevel) {

@@ -149,11 +149,13 @@ TEST(ReviveWindow, TheFailWindowTakesOverWithoutAGap) {
     }
 }
 
-TEST(ReviveWindow, VideoStopsTheClockAndContinueResumesEachTime) {
-    test::Run run(Track().Wall(9).Space(20).Wall(9).Space(30), WithRevive(OnChannel("vivo")));
-    const auto applies = run.Count<QJSgnl::ReviveSignals::Apply>();
-    const auto cancels = run.Count<QJSgnl::ReviveSignals::Cancel>();
-    for (int lives = 1; lives <= 2; ++lives) {
+TEST(ReviveWindow, VideoStopsTheClockAndContinueResumesOnceARun) {
+    // The shipped channel pays for a video at once; another shows it first.
+    for (const char* channel : {"common", "vivo"}) {
+        SCOPED_TRACE(channel);
+        test::Run run(Track().Wall(9).Space(20).Wall(9).Space(30), WithRevive(OnChannel(channel)));
+        const auto applies = run.Count<QJSgnl::ReviveSignals::Apply>();
+        const auto cancels = run.Count<QJSgnl::ReviveSignals::Cancel>();
         const auto& window = Await<ReviveWindow>(run, 2);
         EXPECT_EQ(run.Find<GameplayMenuWindow>(), nullptr);
         run.Press("Video");
@@ -164,7 +166,7 @@ TEST(ReviveWindow, VideoStopsTheClockAndContinueResumesEachTime) {
         EXPECT_FALSE(CanPress("NoThanks"));
 
         DoublePress(run, "Continue");
-        EXPECT_EQ(*applies, lives);
+        EXPECT_EQ(*applies, 1);
         EXPECT_TRUE(run.Get<GameSceneState>().IsIn<GameSceneState::Play>());
 
         // The fading window must not swallow the finger that steers.
@@ -178,10 +180,17 @@ TEST(ReviveWindow, VideoStopsTheClockAndContinueResumesEachTime) {
         run.RunFor(0.5f);
         EXPECT_GT(run.position().x, before + 0.1f);
         EXPECT_TRUE(CanPress("Restart"));
+
+        // The second wall ends the run: no second chance is offered.
+        Await<LevelFailWindow>(run, 1);
+        EXPECT_EQ(run.Find<ReviveWindow>(engine::Inactive::Include), nullptr);
+        EXPECT_TRUE(run.level().failed());
+        EXPECT_EQ(*applies, 1);
+        EXPECT_EQ(*cancels, 0);
+        DoublePress(run, "NoThanks");
+        run.AwaitNextLevel();
+        EXPECT_EQ(run.saved("Level"), 2);
     }
-    run.PlayUntilDecided();
-    EXPECT_TRUE(run.level().won());
-    EXPECT_EQ(*cancels, 0);
 }
 
 }  // namespace

@@ -101,6 +101,11 @@ void PlayerReviveController::Construct() {
 
 void PlayerReviveController::Offer() {
     if (_offering || !gameSceneState->IsIn<GameSceneState::Play>()) return;
+    // One second chance a run: a run that could always be bought back could never be lost.
+    if (_revived) {
+        level()->Fail();
+        return;
+    }
     _offering = true;
     _wipeOutPosition = levelFacade->playerView()->transform().position();
     reviveController->ShowWindow();
@@ -109,6 +114,7 @@ void PlayerReviveController::Offer() {
 void PlayerReviveController::Revive() {
     if (!_offering || level()->completed()) return;
     _offering = false;
+    _revived = true;
 
     PlayerView& player = *levelFacade->playerView();
     player.transform().setPosition(

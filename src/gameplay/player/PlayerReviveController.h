@@ -16,7 +16,8 @@ class PlayerVehicleController;
 class ReviveController;
 class VirtualCameraController;
 
-// Offers a second chance after a wipe-out, and carries out the answer: back on the track, or the level is lost.
+// Offers a second chance after a wipe-out, once a run, and carries out the answer: back on the track, or the level
+// is lost.
 class PlayerReviveController : public GCController {
 public:
     void Inject(engine::Injector& in) override;
@@ -34,6 +35,7 @@ private:
     void Revive();
 
     bool _offering = false;
+    bool _revived = false;
     engine::Vec3 _wipeOutPosition;
 };
 
