@@ -28,7 +28,7 @@ engine::IVec2 ReadSize(const std::string& text) {
 Angle ReadAngle(const std::string& text) {
     static const std::map<std::string, engine::Vec2> named{
         {"front", {5, 180}}, {"quarter", {20, 220}}, {"side", {0, 270}}, {"back", {5, 0}},
-        {"game", {32, 0}},   {"behind", {25, 325}},  {"top", {89, 0}}};
+        {"game", {32, 0}},   {"behind", {25, 325}},  {"top", {89, 0}},   {"chase", {0, 0}}};
     const auto angles = named.contains(text) ? named.at(text) : ReadPair<engine::Vec2>(text, ':');
     if (!angles) throw CLI::ValidationError(text, "not a known view, nor PITCH:YAW");
     return {text, {*angles, 0}};
@@ -53,7 +53,9 @@ Options::Options(int argc, char** argv) {
     app.add_option("--sounds", sounds, "Write every sound of the content as WAV files into this folder")
         ->excludes(pictured);
     list("--content", content, "Content folders, searched in order")->check(CLI::ExistingDirectory);
-    list("--view", viewNames, "quarter (the default), front, side, back, game, behind, top, or PITCH:YAW");
+    list("--view", viewNames,
+         "quarter (the default), front, side, back, game, behind, top, chase (the game's camera, at its distance "
+         "for the vehicle, on the first screen size; --cell crops it), or PITCH:YAW");
     list("--at", trackPositions, "Look down the track from behind these Z positions, with sky and fog");
     list("--chase", chase, "The camera for --at: height, distance behind, pitch (9,12,24)")->expected(3);
     list("--screen", screenSizes, "Screen sizes, for interface templates and --at (540x960)");

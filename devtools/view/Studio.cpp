@@ -1,9 +1,13 @@
 #include "view/Studio.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "engine/Engine.h"
 #include "engine/assets/Content.h"
+#include "engine/camera/CameraMoves.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasElement.h"
 #include "engine/core/Error.h"
@@ -13,6 +17,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
+#include "gameplay/vehicles/VehicleDummy.h"
 #include "view/Prepare.h"
 
 namespace rollcall::view {
@@ -32,6 +37,22 @@ void Simulate(float seconds) {
     engine::Engine::Current().Step(0);
     for (int frames = engine::Math::RoundToInt(seconds / Frame); frames > 0; --frames)
         engine::Engine::Current().Step(Frame);
+}
+
+// The part of a screen's picture (rows from the bottom) that is `size` large, centred across and with `point` a quarter
+// of the way up.
+engine::Bitmap CropAround(const engine::Bitmap& screen, engine::IVec2 size, engine::Vec2 point) {
+    engine::Bitmap cropped(size);
+    const engine::IVec2 corner(engine::Math::RoundToInt(point.x - size.x / 2.0f),
+                               engine::Math::RoundToInt(point.y - size.y / 4.0f));
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            const engine::IVec2 from = corner + engine::IVec2(x, y);
+            if (glm::all(glm::greaterThanEqual(from, engine::IVec2(0))) && glm::all(glm::lessThan(from, screen.size())))
+                cropped.At(x, y) = screen.At(from.x, from.y);
+        }
+    }
+    return cropped;
 }
 
 }  // namespace
@@ -108,6 +129,11 @@ void Studio::Shoot(const SceneObject& subject, const std::string& label) {
     if (IsInterface(subject) || (engine::Camera::main() && _options.trackPositions.empty())) return ShootScreen(label);
 
     for (const Angle& angle : _options.angles) {
+        if (angle.name == "chase") {
+            _cells.push_back(
+                {_options.angles.size() > 1 ? fmt::format("{} (chase)", label) : label, ShootChase(subject)});
+            continue;
+        }
         _cells.push_back({_options.angles.size() > 1 ? fmt::format("{} ({})", label, angle.name) : label,
                           engine::Service<engine::Graphics>().Portrait(subject, {_options.cell, angle.degrees})});
     }
@@ -117,6 +143,37 @@ void Studio::Shoot(const SceneObject& subject, const std::string& label) {
         camera.setEulerAngles({_options.chase[2], 0, 0});
         ShootScreen(fmt::format("{} at {}", label, z));
     }
+}
+
+engine::Bitmap Studio::ShootChase(const SceneObject& subject) const {
+    constexpr const char* Rig = "Cameras/Chase";
+    SceneObject& rig = *engine::Instantiate(engine::Content::Load<SceneObject>(Rig));
+    rig.SetActive(true);
+    auto* framing = rig.GetComponent<engine::CameraFraming>();
+    auto* virtualCamera = rig.GetComponent<engine::VirtualCamera>();
+    if (!framing || !virtualCamera) throw engine::ContentError(fmt::format("{}: not a framing camera", Rig));
+    // The game pulls the camera back by the vehicle's own distance while it is driven.
+    if (const auto* vehicle = subject.GetComponentInChildren<VehicleDummy>())
+        framing->setDistance(framing->distance() + vehicle->addCameraDistance());
+    virtualCamera->setFollow(const_cast<engine::Transform*>(&subject.transform()));
+    const engine::Shot shot = virtualCamera->Film(0);
+
+    auto* camera = SceneObject::Create("ChaseCamera")->AddComponent<engine::Camera>();
+    camera->transform().setPosition(shot.position);
+    camera->transform().setRotation(shot.rotation);
+    camera->setFieldOfView(shot.fieldOfView);
+    const engine::IVec2 screen = engine::Screen::size();
+    const engine::Bitmap picture = engine::Service<engine::Graphics>().Render(*camera, screen);
+    const engine::Vec2 target = camera->WorldToScreenPoint(subject.transform().position());
+    engine::Destroy(&rig);
+    engine::Destroy(&camera->object());
+    engine::Bitmap cropped = CropAround(picture, _options.cell, target);
+    // Nothing but the clear colour, and what lies off the screen.
+    const engine::Color32 background = cropped.At(cropped.size().x / 2, 0);
+    if (std::ranges::all_of(cropped.pixels(),
+                            [&](engine::Color32 pixel) { return pixel == background || pixel.a == 0; }))
+        throw engine::ContentError(fmt::format("{}: nothing of it is in the chase camera's picture", subject.name()));
+    return cropped;
 }
 
 void Studio::ShootScreen(const std::string& label) {

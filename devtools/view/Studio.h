@@ -22,6 +22,8 @@ private:
     void AddTemplate(const std::string& name, const engine::SceneObject& original);
     void Shoot(const engine::SceneObject& subject, const std::string& label);
     void ShootScreen(const std::string& label);
+    // A vehicle as the game's chase camera frames it on the screen, at the distance the game uses for it.
+    engine::Bitmap ShootChase(const engine::SceneObject& subject) const;
     engine::SceneObject& Stage(const engine::SceneObject& original, engine::Transform& stage) const;
 
     const Options& _options;
