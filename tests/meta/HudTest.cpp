@@ -1,6 +1,7 @@
 #include "engine/assets/Content.h"
 #include "engine/inject/Container.h"
 #include "gameplay/player/PlayerCaptureController.h"
+#include "gameplay/states/GameSceneState.h"
 #include "hostsdk/QKVQManager.h"
 #include "meta/Campaign.h"
 #include "meta/hints/ControlHint.h"
@@ -55,6 +56,19 @@ TEST(GameplayMenu, LosesItsHintAtTheFirstDrag) {
     EXPECT_TRUE(player.Shows("Drag to steer"));
     Wiggle(player, {0.03f, 0}, 1);
     EXPECT_FALSE(player.Shows("Drag to steer"));
+}
+
+// It would stand over the end game of a player who never steered.
+TEST(GameplayMenu, LosesItsHintAtTheFinishAndADragThereAfterIsHarmless) {
+    Player player(Campaign(3, 0, Track(1).Space(20)));
+    player.Tap();
+    player.RunUntil([&] { return player.Get<rollcall::GameSceneState>().IsIn<rollcall::GameSceneState::Finish>(); });
+    EXPECT_TRUE(player.Shows("Drag to steer"));
+    player.RunFor(0.6f);
+    EXPECT_FALSE(player.Shows("Drag to steer"));
+    Wiggle(player, {0.03f, 0}, 1);
+    player.RunFor(0.6f);
+    EXPECT_TRUE(player.log.TakeErrors().empty());
 }
 
 TEST(VehicleProgress, PointsAtTheLastSeatTakenAndNeverPastTheEnd) {

@@ -62,6 +62,32 @@ TEST(Gift, IsFilledOpenedAndSelected) {
     EXPECT_EQ(player.vehicle(), "Monowheel");
 }
 
+// The gift of a won level comes beneath the win's title and the vehicle that the level brought nearer, not over them.
+TEST(Gift, TheDialogLeavesTheVictoryAndTheVehicleInSight) {
+    for (const engine::IVec2& size : {engine::IVec2(540, 1260), engine::IVec2(720, 960)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        test::Setup setup = Campaign(3);
+        setup.app.size = size;
+        Player player(setup);
+        player.Win();
+        player.AwaitButton("NoThanks");
+        const auto rect = [](const engine::Component* window, std::string_view path) {
+            return engine::RectTransform::Of(window->transform().Find(path)->object()).screenRect();
+        };
+        const auto* gift = player.Find<rollcall::GiftWindow>();
+        const auto* win = player.Find<rollcall::GCLevelWinWindow>();
+        const engine::Rect screen{{}, engine::Vec2(size)};
+        for (const char* part : {"Dialog", "Dialog/Banner"}) {
+            const engine::Rect card = rect(gift, part);
+            EXPECT_TRUE(screen.Contains(card.min) && screen.Contains(card.max())) << part;
+            for (const char* shown : {"Banner", "NewVehicle/Picture", "NewVehicle/Progress"}) {
+                const engine::Rect above = rect(win, shown);
+                EXPECT_GT(above.min.y, card.max().y) << part << " covers " << shown;
+            }
+        }
+    }
+}
+
 TEST(Gift, WholeStepsFillTheBoxExactly) {
     struct Case {
         int levels, videos, level;

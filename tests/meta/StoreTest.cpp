@@ -29,8 +29,10 @@ TEST(Store, AnUnlockedVehicleIsBoughtSelectedAndDriven) {
     player.OpenStore();
     player.TapOn(player.Cell("Hoverboard"));
     EXPECT_FALSE(player.vehicles().IsNewVehicle("Hoverboard"));
+    EXPECT_EQ(player.Cell("Hoverboard").price(), 300);
     player.Press("Buy");
     EXPECT_EQ(player.gems(), before - 300);
+    EXPECT_EQ(player.Cell("Hoverboard").price(), 0);
     EXPECT_FALSE(player.Cell("Hoverboard").selected());
     player.Press("Select");
     EXPECT_FALSE(player.Cell("Unicycle").selected());
@@ -44,8 +46,8 @@ TEST(Store, AnUnlockedVehicleIsBoughtSelectedAndDriven) {
     player.Win();
 }
 
-// Taking them all at the first opening held up that frame; a locked one is never shown, and a game without a
-// renderer shows none.
+// Taking them all at the first opening held up that frame; a gift still in its box is never shown, and a game without
+// a renderer shows none.
 TEST(Store, ThePicturesItShowsAreTakenWhileTheGameLoadsAndOnlyWhenItDraws) {
     using Display = rollcall::AppOptions::Display;
     for (const Display display : {Display::None, Display::Offscreen}) {
@@ -55,7 +57,8 @@ TEST(Store, ThePicturesItShowsAreTakenWhileTheGameLoadsAndOnlyWhenItDraws) {
         const Game game(setup);
         const auto& rung = engine::Content::Load<rollcall::VehicleMode>("Rungs/1");
         EXPECT_EQ(rung.main.icon->painted(), display == Display::Offscreen);
-        EXPECT_FALSE(rung.alt2.icon->painted());
+        EXPECT_EQ(rung.alt2.icon->painted(), display == Display::Offscreen);
+        EXPECT_FALSE(rung.alt1.icon->painted());
     }
 }
 
@@ -81,6 +84,44 @@ TEST(Store, ShowsThePicturesItTookBeforehand) {
         }
     }
     EXPECT_GT(rider, 300);
+}
+
+TEST(Store, EachCellShowsWhatItIsAndHowItCanBeHad) {
+    struct Case {
+        int level, gems;
+        const char* id;
+        bool locked;
+        const char* unlockedBy;  // shown under the padlock
+        bool showsGiftBox;       // rather than the vehicle, dimmed, when locked
+        int price;               // on the tag, 0 for none
+        bool affordable;
+    };
+    for (const Case& c : {Case{0, 1000, "Hoverboard", true, "Win level 3", false, 0, false},
+                          Case{0, 1000, "Monowheel", true, "Gift", true, 0, false},
+                          Case{0, 1000, "Unicycle", false, "", false, 0, false},
+                          Case{3, 299, "Hoverboard", false, "", false, 300, false},
+                          Case{3, 300, "Hoverboard", false, "", false, 300, true},
+                          Case{3, 300, "Monowheel", false, "", false, 0, false}}) {
+        SCOPED_TRACE(fmt::format("{} at level {} with {} gems", c.id, c.level, c.gems));
+        Player player(Campaign(3, c.level).Saved("SoftCurrencyAmount", c.gems));
+        player.OpenStore();
+        const rollcall::StoreVehicleButton& cell = player.Cell(c.id);
+        EXPECT_EQ(cell.locked(), c.locked);
+        const engine::Transform& lock = *cell.transform().Find("Lock");
+        EXPECT_EQ(lock.object().activeSelf(), c.locked);
+        if (c.locked) {
+            EXPECT_EQ(lock.Find("Unlock/Label")->object().GetComponent<engine::Text>()->text(), c.unlockedBy);
+            const engine::Sprite* picture = lock.Find("Picture")->object().GetComponent<engine::Image>()->sprite();
+            const engine::Sprite* gift =
+                cell.transform().Find("Gift")->object().GetComponent<engine::Image>()->sprite();
+            EXPECT_EQ(picture, c.showsGiftBox ? gift : cell.vehicleInfo().icon);
+        }
+        EXPECT_EQ(cell.price(), c.price);
+        EXPECT_EQ(cell.transform().Find("Price")->object().activeSelf(), c.price > 0);
+        if (c.price > 0) {
+            EXPECT_EQ(cell.affordable(), c.affordable);
+        }
+    }
 }
 
 TEST(Store, SellsOnlyWhatThePlayerCanAfford) {

@@ -1,5 +1,7 @@
 #include "meta/store/StoreController.h"
 
+#include <fmt/format.h>
+
 #include "engine/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/render/Graphics.h"
@@ -60,12 +62,12 @@ engine::Routine StoreController::PaintIcons(std::vector<const engine::Sprite*> i
     }
 }
 
-// In the store's order, as ValidateButton shows them.
+// In the store's order, as ValidateButton shows them: a locked vehicle shows its picture too, dimmed.
 std::vector<const engine::Sprite*> StoreController::shownIcons() const {
     std::vector<const engine::Sprite*> icons;
     for (const VehicleMode* mode : VehicleSettings::def()->modes) {
         for (const VehicleMode::VehicleInfo& info : mode->infos()) {
-            if (info.icon && !IsLocked(info.dummy) && !IsWrapped(info.dummy)) icons.push_back(info.icon);
+            if (info.icon && !IsWrapped(info.dummy)) icons.push_back(info.icon);
         }
     }
     return icons;
@@ -128,6 +130,25 @@ void StoreController::ValidateButton(StoreVehicleButton* button) {
     button->SetIcon(open && !wrapped ? info.icon : nullptr);
     button->SetLocked(!open);
     button->SetNew(open && record().IsNewVehicle(info.dummy->id()));
+    if (!open) button->SetLockedLook(giftDummyController->IsDummyGift(info.dummy), UnlockedBy(info.dummy));
+    MarkPrice(button);
+}
+
+// Whatever the player owns or cannot have yet has no tag.
+void StoreController::MarkPrice(StoreVehicleButton* button) const {
+    const VehicleMode::VehicleInfo& info = button->vehicleInfo();
+    const bool forSale = !button->locked() && info.price > 0 && !vehicleDummyController->IsDummyBought(info.dummy);
+    button->SetPrice(forSale ? info.price : 0, softCurrencyController->earned() >= info.price);
+}
+
+// The level whose win brings a locked vehicle.
+std::string StoreController::UnlockedBy(const VehicleDummy* dummy) const {
+    if (!dummy) return {};
+    if (giftDummyController->IsDummyGift(dummy)) return "Gift";
+    const VehicleMode* mode = vehicleDummyController->GetModeByDummy(dummy);
+    const VehicleDummy* opener = vehicleDummyController->IsDummyOpened(dummy) && mode ? mode->main.dummy : dummy;
+    const int last = vehicleDummyController->levelsCollection->GetLevelIndexesForDummyToOpen(opener).last;
+    return last < 0 ? std::string() : fmt::format("Win level {}", last + 1);
 }
 
 void StoreController::HighlightButton(StoreVehicleButton* button) {
@@ -221,7 +242,9 @@ void StoreController::PayGems(int amount) {
     if (_gemsInFlight == 0) return;
     _gemsInFlight -= amount;
     softCurrencyController->AddToEarned(amount);
-    if (_window) _window->ValidateAddGemsText();
+    if (!_window) return;
+    _window->ValidateAddGemsText();
+    for (StoreVehicleButton* button : _buttons) MarkPrice(button);
 }
 
 VehiclesRecord& StoreController::record() const {

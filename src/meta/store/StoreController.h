@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/canvas/Sprite.h"
@@ -50,6 +51,8 @@ private:
     void LetGoOfWindow();
     void ValidateWindow();
     void ValidateButton(StoreVehicleButton* button);
+    void MarkPrice(StoreVehicleButton* button) const;
+    std::string UnlockedBy(const VehicleDummy* dummy) const;
     void HighlightButton(StoreVehicleButton* button);
     void ValidateBottomButtons();
 

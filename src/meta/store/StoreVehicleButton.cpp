@@ -1,10 +1,14 @@
 #include "meta/store/StoreVehicleButton.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/tween/CanvasTweens.h"
 #include "engine/tween/Tweens.h"
 #include "gameplay/GCSgnl.h"
 #include "meta/common/RewardEffects.h"
 #include "signals/SignalHub.h"
+#include "tools/text/TextFormatter.h"
 
 namespace rollcall {
 
@@ -30,6 +34,9 @@ void StoreVehicleButton::Describe(engine::Fields& f) {
     f.required("_sprFrameNormal", _sprFrameNormal)
         .required("_sprFrameSelected", _sprFrameSelected)
         .required("_vfx", _vfx);
+    f.required("_lockPicture", _lockPicture).required("_txtUnlock", _txtUnlock);
+    f.required("_priceTag", _priceTag).required("_txtPriceTag", _txtPriceTag);
+    f("_tagAffordable", _tagAffordable)("_tagTooDear", _tagTooDear);
 }
 
 void StoreVehicleButton::Construct(SignalHub* hub, const VehicleMode::VehicleInfo& info) {
@@ -64,6 +71,21 @@ void StoreVehicleButton::SetGift(bool value) {
     _btn->setInteractable(value);
     RewardEffects::StopBeckoning(_gift->transform(), this);
     if (value) RewardEffects::Beckon(_gift->transform(), 6, this);
+}
+
+void StoreVehicleButton::SetLockedLook(bool gift, std::string unlockedBy) {
+    _lockPicture->setSprite(gift ? _gift->sprite() : _vehicleInfo.icon);
+    _lockPicture->object().SetActive(_lockPicture->sprite() != nullptr);
+    _txtUnlock->object().SetActive(!unlockedBy.empty());
+    _txtUnlock->setText(std::move(unlockedBy));
+}
+
+void StoreVehicleButton::SetPrice(int price, bool affordable) {
+    _price = std::max(price, 0);
+    _affordable = affordable;
+    _priceTag->object().SetActive(_price > 0);
+    _priceTag->setColor(affordable ? _tagAffordable : _tagTooDear);
+    _txtPriceTag->setText(TextFormatter::ToIdleFormat(_price));
 }
 
 void StoreVehicleButton::PlayVFX() {

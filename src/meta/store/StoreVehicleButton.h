@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "engine/canvas/Image.h"
+#include "engine/canvas/Text.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/particles/ParticleSystem.h"
 #include "gameplay/ladder/VehicleMode.h"
@@ -24,12 +27,20 @@ public:
     void SetLocked(bool value);
     void SetGift(bool value);
     void SetNew(bool value) { _badgeNew->SetActive(value); }
+    // What a locked cell shows of itself, dimmed beneath the padlock: the vehicle, or a gift box when the vehicle is
+    // still to come out of one; and what opens it.
+    void SetLockedLook(bool gift, std::string unlockedBy);
+    // The tag of a vehicle on sale, in its colour for whether the balance covers it; 0 hides it.
+    void SetPrice(int price, bool affordable);
     void PlayVFX();
 
     const VehicleMode::VehicleInfo& vehicleInfo() const { return _vehicleInfo; }
     bool selected() const { return _selected; }
     bool locked() const { return _locked; }
     bool highlighted() const { return _highlighted; }
+    // 0 when no tag shows.
+    int price() const { return _price; }
+    bool affordable() const { return _affordable; }
 
 private:
     engine::Image* _icon = nullptr;
@@ -43,11 +54,19 @@ private:
     engine::Sprite* _sprFrameSelected = nullptr;
     engine::SceneObject* _badgeNew = nullptr;
     engine::ParticleSystem* _vfx = nullptr;
+    engine::Image* _lockPicture = nullptr;
+    engine::Text* _txtUnlock = nullptr;
+    engine::Image* _priceTag = nullptr;
+    engine::Text* _txtPriceTag = nullptr;
+    engine::Color _tagAffordable;
+    engine::Color _tagTooDear;
 
     VehicleMode::VehicleInfo _vehicleInfo;
     bool _selected = false;
     bool _locked = false;
     bool _highlighted = false;
+    int _price = 0;
+    bool _affordable = false;
 };
 
 // One rung's three cells.
