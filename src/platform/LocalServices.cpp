@@ -7,6 +7,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/core/Application.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tweens.h"
 
@@ -38,6 +39,46 @@ void RecordLevel(const char* event, int level) {
     Record("publisher", event, Json::Object({{"level", level}}));
 }
 
+// The pages that are up, newest last. Like a system's own pages, the newest answers the back key, and the game never
+// sees that press.
+class ShownPages {
+public:
+    ShownPages() {
+        // Made first, so that the frame's keys are in before the pages look at them.
+        engine::Service<engine::Input>();
+        engine::Engine::Current().On(engine::Phase::Input, [this] { CloseNewestOnBack(); });
+    }
+
+    void Add(engine::SceneObject& page, std::function<void()> onClosed) {
+        page.GetComponentInChildren<engine::Button>()->onClick.AddListener([this, &page] { Close(page); });
+        _pages.push_back({&page, std::move(onClosed)});
+    }
+
+private:
+    struct Page {
+        engine::Ref<engine::SceneObject> object;
+        std::function<void()> onClosed;
+    };
+
+    void CloseNewestOnBack() {
+        std::erase_if(_pages, [](const Page& page) { return !page.object; });
+        if (!_pages.empty() && engine::Service<engine::Input>().TakeKeyPress(engine::Key::Back))
+            Close(*_pages.back().object);
+    }
+
+    void Close(engine::SceneObject& object) {
+        const auto page = std::ranges::find(_pages, &object, [](const Page& shown) { return shown.object.get(); });
+        if (page == _pages.end()) return;
+        const std::function<void()> onClosed = std::move(page->onClosed);
+        _pages.erase(page);
+        object.SetActive(false);
+        Destroy(&object);
+        if (onClosed) onClosed();
+    }
+
+    std::vector<Page> _pages;
+};
+
 }  // namespace
 
 void LocalSettings::Describe(engine::Fields& f) {
@@ -59,11 +100,7 @@ void ShowPage(const std::string& name, std::function<void()> onClosed) {
     Record("host", "pageOpened", Json::Object({{"page", name}}));
     const engine::Scenes::Within scope(engine::Scenes::app());
     engine::SceneObject* page = Instantiate(engine::Content::Load<engine::SceneObject>("Host/Pages/" + name));
-    page->GetComponentInChildren<engine::Button>()->onClick.AddListener([page, onClosed = std::move(onClosed)] {
-        page->SetActive(false);
-        Destroy(page);
-        if (onClosed) onClosed();
-    });
+    engine::Service<ShownPages>().Add(*page, std::move(onClosed));
 }
 
 void LocalPublisher::LevelStarted(int level) {

@@ -27,7 +27,7 @@ struct LocalSettings {
 // and the one before is kept as events.jsonl.old.
 void Record(const char* party, const char* event, const engine::Json& details = engine::Json::Object());
 
-// Puts up the template Host/Pages/NAME over the game, until its Close button is pressed.
+// Puts up the template Host/Pages/NAME over the game, until its Close button or the back key is pressed.
 void ShowPage(const std::string& name, std::function<void()> onClosed = {});
 
 class LocalPublisher final : public IPublisher {
