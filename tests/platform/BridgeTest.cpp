@@ -186,7 +186,7 @@ TEST(Exit, BackAsksOnceAndPausesUntilThePlayerStaysOrQuits) {
 std::vector<std::string> ShownPages() {
     std::vector<std::string> titles;
     for (const engine::SceneObject* root : engine::Scenes::app().roots()) {
-        if (const engine::Transform* title = root->transform().Find("Dialog/Banner/Title"); title && root->activeSelf())
+        if (const engine::Transform* title = root->transform().Find("Sheet/Bar/Title"); title && root->activeSelf())
             titles.push_back(title->GetComponent<engine::Text>()->text());
     }
     return titles;
