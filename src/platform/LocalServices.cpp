@@ -49,31 +49,24 @@ public:
         engine::Engine::Current().On(engine::Phase::Input, [this] { CloseNewestOnBack(); });
     }
 
-    void Add(engine::SceneObject& page, std::function<void()> onClosed) {
-        page.GetComponentInChildren<engine::Button>()->onClick.AddListener([this, &page] { Close(page); });
-        _pages.push_back({&page, std::move(onClosed)});
+    void Add(engine::SceneObject& page, std::function<void()> close) {
+        std::erase_if(_pages, [&page](const Page& shown) { return shown.object.get() == &page; });
+        _pages.push_back({&page, std::move(close)});
     }
 
 private:
     struct Page {
         engine::Ref<engine::SceneObject> object;
-        std::function<void()> onClosed;
+        std::function<void()> close;
     };
 
     void CloseNewestOnBack() {
-        std::erase_if(_pages, [](const Page& page) { return !page.object; });
-        if (!_pages.empty() && engine::Service<engine::Input>().TakeKeyPress(engine::Key::Back))
-            Close(*_pages.back().object);
-    }
-
-    void Close(engine::SceneObject& object) {
-        const auto page = std::ranges::find(_pages, &object, [](const Page& shown) { return shown.object.get(); });
-        if (page == _pages.end()) return;
-        const std::function<void()> onClosed = std::move(page->onClosed);
-        _pages.erase(page);
-        object.SetActive(false);
-        Destroy(&object);
-        if (onClosed) onClosed();
+        // Those closed by their own buttons.
+        std::erase_if(_pages, [](const Page& page) { return !page.object || !page.object->activeSelf(); });
+        if (_pages.empty() || !engine::Service<engine::Input>().TakeKeyPress(engine::Key::Back)) return;
+        const std::function<void()> close = std::move(_pages.back().close);
+        _pages.pop_back();
+        close();
     }
 
     std::vector<Page> _pages;
@@ -100,7 +93,17 @@ void ShowPage(const std::string& name, std::function<void()> onClosed) {
     Record("host", "pageOpened", Json::Object({{"page", name}}));
     const engine::Scenes::Within scope(engine::Scenes::app());
     engine::SceneObject* page = Instantiate(engine::Content::Load<engine::SceneObject>("Host/Pages/" + name));
-    engine::Service<ShownPages>().Add(*page, std::move(onClosed));
+    const auto close = [page, onClosed = std::move(onClosed)] {
+        page->SetActive(false);
+        Destroy(page);
+        if (onClosed) onClosed();
+    };
+    page->GetComponentInChildren<engine::Button>()->onClick.AddListener(close);
+    ClosesOnBack(*page, close);
+}
+
+void ClosesOnBack(engine::SceneObject& page, std::function<void()> close) {
+    engine::Service<ShownPages>().Add(page, std::move(close));
 }
 
 void LocalPublisher::LevelStarted(int level) {

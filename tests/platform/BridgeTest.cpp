@@ -169,7 +169,8 @@ TEST(Exit, BackAsksOnceAndPausesUntilThePlayerStaysOrQuits) {
         SCOPED_TRACE(channel);
         PlatformWorld world(channel, "none");
         world.PressBack();
-        world.PressBack();
+        // A second press changes nothing on the game's own question; it would dismiss a store's dialog.
+        if (world.bridge().GetChannel()) world.PressBack();
         EXPECT_EQ(world.Part("ExitPanel").activeSelf(), world.bridge().GetChannel());
         EXPECT_EQ(engine::Time::timeScale(), 0);
         world.TapShown("AgainButton");
@@ -217,6 +218,24 @@ TEST(Exit, BackClosesTheNewestPageAloneAndOnlyThenAsks) {
         EXPECT_THAT(world.TakeEvents(), channel == "common" ? Events{} : Events{"exitDialogOpened"});
         EXPECT_TRUE(engine::Time::paused());
     }
+}
+
+TEST(Exit, BackDismissesAStoresDialogAsItWouldTheSystemsOwn) {
+    PlatformWorld world("vivo", "none");
+    for (int time = 0; time < 2; ++time) {
+        SCOPED_TRACE(time);
+        world.PressBack();
+        EXPECT_THAT(world.TakeEvents(), ElementsAre("exitDialogOpened"));
+        EXPECT_TRUE(engine::Time::paused());
+        world.PressBack();
+        EXPECT_THAT(world.TakeEvents(), IsEmpty());
+        EXPECT_FALSE(engine::Time::paused());
+        EXPECT_EQ(engine::Application::exitCode(), std::nullopt);
+    }
+    world.PressBack();
+    world.TapShown("AgainButton");
+    world.PressBack();
+    EXPECT_THAT(world.TakeEvents(), ElementsAre("exitDialogOpened", "exitDialogOpened"));
 }
 
 TEST(Exit, BackOnThePrivacyPageTellsOnceThatItClosed) {
