@@ -10,9 +10,12 @@
 #include <unistd.h>
 
 #include "app/App.h"
+#include "engine/canvas/widgets/Button.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
+#include "engine/scene/Scenes.h"
 #include "engine/storage/Storage.h"
 #include "playtest/Referee.h"
 
@@ -24,6 +27,8 @@ using engine::Json;
 constexpr float StallSeconds = 120;
 // With pictures, the last run's window is waited for.
 constexpr int SecondsOfAftermath = 4;
+// How long a window is given to come up in full before the back key is pressed over it.
+constexpr float SettleSeconds = 0.8f;
 
 template <class Work>
 double Milliseconds(const Work& work) {
@@ -145,9 +150,13 @@ bool Play(Options options, const std::function<void(const Json&)>& report) {
     int frame = 0, runs = 0, windowsPictured = 0;
     std::optional<int> lastFrame = options.frames;
     bool stalled = false;
+    // With `back`: the frame at which to press it, once the window that came up has settled (0: none), and whether
+    // it was pressed.
+    int backAt = 0;
+    bool backPressed = false;
     while (frame != lastFrame && !stalled && !engine::Application::exitCode()) {
         ++frame;
-        if (options.frames || runs < options.runs) bot->Act(seconds);
+        if (backAt == 0 && !backPressed && (options.frames || runs < options.runs)) bot->Act(seconds);
         meter.Step(app, seconds);
         if (auto run = referee.Watch(seconds)) {
             meter.AddRunTo(*run);
@@ -157,11 +166,23 @@ bool Play(Options options, const std::function<void(const Json&)>& report) {
                 lastFrame = frame + (options.shots ? SecondsOfAftermath * options.fps : 0);
         }
         const bool newWindow = std::exchange(windowsPictured, referee.windowsShown()) != referee.windowsShown();
-        const bool picture = options.shots && (newWindow || frame % options.fps == 0);
+        if (options.back && newWindow && backAt == 0) backAt = frame + static_cast<int>(SettleSeconds * options.fps);
+        const bool picture =
+            options.shots && (options.back ? frame == backAt || backPressed : newWindow || frame % options.fps == 0);
         if (options.draw || picture) meter.Draw(app);
         if (picture)
-            engine::FindService<engine::Graphics>()->Capture().SavePng(*options.shots /
-                                                                       fmt::format("{:06}.png", frame));
+            engine::FindService<engine::Graphics>()->Capture().SavePng(
+                *options.shots / fmt::format("{:06}{}.png", frame, backPressed ? "-back" : ""));
+        if (options.back && std::exchange(backPressed, false)) {
+            for (const engine::Button* stay : engine::Scenes::app().FindComponents<engine::Button>()) {
+                if (stay->name() == "AgainButton") stay->onClick.Invoke();
+            }
+        } else if (frame == backAt) {
+            engine::Service<engine::Input>().PushKey(engine::Key::Back, true);
+            engine::Service<engine::Input>().PushKey(engine::Key::Back, false);
+            backAt = 0;
+            backPressed = true;
+        }
     }
 
     Json summary = Json::Object({{"frames", frame},

@@ -17,6 +17,9 @@ struct Options {
     int fps = 60;
     bool draw = false;
     std::optional<std::filesystem::path> shots;
+    // With `shots`: each window as it has come up, then what the back key brings up over it (a "-back" picture),
+    // which is then answered with a stay; no picture of each second.
+    bool back = false;
 };
 
 // Lets a bot play the game on a simulated clock. Hands over one report for each run and a last one for the whole, and

@@ -31,6 +31,9 @@ int Run(int argc, char** argv) {
     program.add_option("--fps", options.fps, "The simulated frame rate (60)")->check(CLI::Range(10, 1000));
     program.add_flag("--draw", options.draw, "Render every frame, offscreen");
     program.add_option("--shots", options.shots, "A folder for a picture of each second and each window");
+    program.add_flag(
+        "--back", options.back,
+        "With --shots, also picture what the back key brings up over each window, in place of each second");
     program.add_flag("--verbose", verbose, "Print the whole log, not only warnings and errors");
     CLI11_PARSE(program, argc, argv);
     options.bot = bots.at(bot);

@@ -111,16 +111,19 @@ void LocalHost::OpenExitDialog() {
     const bool isNew = !_slots[ExitSlot].placeholder;
     engine::SceneObject& dialog = Open(ExitSlot, "Host/ExitDialog", nullptr);
     engine::Time::setPaused(true);
+    const auto stay = [&dialog] {
+        dialog.SetActive(false);
+        engine::Time::setPaused(false);
+    };
+    // Back dismisses it, as it would a system's dialog.
+    ClosesOnBack(dialog, stay);
     if (!isNew) return;
 
     const auto onClick = [&dialog](const char* button) -> engine::Event& {
         return dialog.transform().Find(button)->GetComponent<engine::Button>()->onClick;
     };
     onClick("Dialog/ExitButton").AddListener([] { engine::Application::Quit(); });
-    onClick("Dialog/AgainButton").AddListener([&dialog] {
-        dialog.SetActive(false);
-        engine::Time::setPaused(false);
-    });
+    onClick("Dialog/AgainButton").AddListener(stay);
 }
 
 void LocalHost::CustomEvent(const std::string& id, const std::map<std::string, std::string>& attributes) {

@@ -7,6 +7,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/core/Application.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tweens.h"
 
@@ -38,6 +39,39 @@ void RecordLevel(const char* event, int level) {
     Record("publisher", event, Json::Object({{"level", level}}));
 }
 
+// The pages that are up, newest last. Like a system's own pages, the newest answers the back key, and the game never
+// sees that press.
+class ShownPages {
+public:
+    ShownPages() {
+        // Made first, so that the frame's keys are in before the pages look at them.
+        engine::Service<engine::Input>();
+        engine::Engine::Current().On(engine::Phase::Input, [this] { CloseNewestOnBack(); });
+    }
+
+    void Add(engine::SceneObject& page, std::function<void()> close) {
+        std::erase_if(_pages, [&page](const Page& shown) { return shown.object.get() == &page; });
+        _pages.push_back({&page, std::move(close)});
+    }
+
+private:
+    struct Page {
+        engine::Ref<engine::SceneObject> object;
+        std::function<void()> close;
+    };
+
+    void CloseNewestOnBack() {
+        // Those closed by their own buttons.
+        std::erase_if(_pages, [](const Page& page) { return !page.object || !page.object->activeSelf(); });
+        if (_pages.empty() || !engine::Service<engine::Input>().TakeKeyPress(engine::Key::Back)) return;
+        const std::function<void()> close = std::move(_pages.back().close);
+        _pages.pop_back();
+        close();
+    }
+
+    std::vector<Page> _pages;
+};
+
 }  // namespace
 
 void LocalSettings::Describe(engine::Fields& f) {
@@ -59,11 +93,17 @@ void ShowPage(const std::string& name, std::function<void()> onClosed) {
     Record("host", "pageOpened", Json::Object({{"page", name}}));
     const engine::Scenes::Within scope(engine::Scenes::app());
     engine::SceneObject* page = Instantiate(engine::Content::Load<engine::SceneObject>("Host/Pages/" + name));
-    page->GetComponentInChildren<engine::Button>()->onClick.AddListener([page, onClosed = std::move(onClosed)] {
+    const auto close = [page, onClosed = std::move(onClosed)] {
         page->SetActive(false);
         Destroy(page);
         if (onClosed) onClosed();
-    });
+    };
+    page->GetComponentInChildren<engine::Button>()->onClick.AddListener(close);
+    ClosesOnBack(*page, close);
+}
+
+void ClosesOnBack(engine::SceneObject& page, std::function<void()> close) {
+    engine::Service<ShownPages>().Add(page, std::move(close));
 }
 
 void LocalPublisher::LevelStarted(int level) {

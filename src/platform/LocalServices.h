@@ -27,8 +27,11 @@ struct LocalSettings {
 // and the one before is kept as events.jsonl.old.
 void Record(const char* party, const char* event, const engine::Json& details = engine::Json::Object());
 
-// Puts up the template Host/Pages/NAME over the game, until its Close button is pressed.
+// Puts up the template Host/Pages/NAME over the game, until its Close button or the back key is pressed.
 void ShowPage(const std::string& name, std::function<void()> onClosed = {});
+// Until it is closed or inactive, the page answers the back key by `close` before the game can see the press, as a
+// system's own page or dialog does. The newest such page answers first.
+void ClosesOnBack(engine::SceneObject& page, std::function<void()> close);
 
 class LocalPublisher final : public IPublisher {
 public:

@@ -3,6 +3,8 @@
 #include "engine/canvas/Text.h"
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Transform.h"
 #include "hostsdk/HostViews.h"
 #include "platform/PlatformFixture.h"
 
@@ -167,7 +169,8 @@ TEST(Exit, BackAsksOnceAndPausesUntilThePlayerStaysOrQuits) {
         SCOPED_TRACE(channel);
         PlatformWorld world(channel, "none");
         world.PressBack();
-        world.PressBack();
+        // A second press changes nothing on the game's own question; it would dismiss a store's dialog.
+        if (world.bridge().GetChannel()) world.PressBack();
         EXPECT_EQ(world.Part("ExitPanel").activeSelf(), world.bridge().GetChannel());
         EXPECT_EQ(engine::Time::timeScale(), 0);
         world.TapShown("AgainButton");
@@ -178,6 +181,73 @@ TEST(Exit, BackAsksOnceAndPausesUntilThePlayerStaysOrQuits) {
         world.TapShown("ExitButton");
         EXPECT_EQ(engine::Application::exitCode(), 0);
     }
+}
+
+// The pages that the stand-in shows, newest last, by the title they show.
+std::vector<std::string> ShownPages() {
+    std::vector<std::string> titles;
+    for (const engine::SceneObject* root : engine::Scenes::app().roots()) {
+        if (const engine::Transform* title = root->transform().Find("Sheet/Bar/Title"); title && root->activeSelf())
+            titles.push_back(title->GetComponent<engine::Text>()->text());
+    }
+    return titles;
+}
+
+TEST(Exit, BackClosesTheNewestPageAloneAndOnlyThenAsks) {
+    for (const std::string channel : {"common", "oppo"}) {
+        SCOPED_TRACE(channel);
+        PlatformWorld world(channel, "none");
+        world.bridge().ShowSettingPanel();
+        world.bridge().OpenPrivacy();
+        world.bridge().OpenUser();
+        world.Step();
+        ASSERT_THAT(ShownPages(), ElementsAre("Privacy", "Terms"));
+        world.TakeEvents();
+
+        world.PressBack();
+        EXPECT_THAT(ShownPages(), ElementsAre("Privacy"));
+        world.PressBack();
+        EXPECT_THAT(ShownPages(), IsEmpty());
+        EXPECT_TRUE(world.bridge().IsSettingPanelShow());
+        EXPECT_FALSE(world.Part("ExitPanel").activeSelf());
+        EXPECT_FALSE(engine::Time::paused());
+        EXPECT_THAT(world.TakeEvents(), IsEmpty());
+
+        world.PressBack();
+        EXPECT_EQ(world.Part("ExitPanel").activeSelf(), channel == "common");
+        EXPECT_THAT(world.TakeEvents(), channel == "common" ? Events{} : Events{"exitDialogOpened"});
+        EXPECT_TRUE(engine::Time::paused());
+    }
+}
+
+TEST(Exit, BackDismissesAStoresDialogAsItWouldTheSystemsOwn) {
+    PlatformWorld world("vivo", "none");
+    for (int time = 0; time < 2; ++time) {
+        SCOPED_TRACE(time);
+        world.PressBack();
+        EXPECT_THAT(world.TakeEvents(), ElementsAre("exitDialogOpened"));
+        EXPECT_TRUE(engine::Time::paused());
+        world.PressBack();
+        EXPECT_THAT(world.TakeEvents(), IsEmpty());
+        EXPECT_FALSE(engine::Time::paused());
+        EXPECT_EQ(engine::Application::exitCode(), std::nullopt);
+    }
+    world.PressBack();
+    world.TapShown("AgainButton");
+    world.PressBack();
+    EXPECT_THAT(world.TakeEvents(), ElementsAre("exitDialogOpened", "exitDialogOpened"));
+}
+
+TEST(Exit, BackOnThePrivacyPageTellsOnceThatItClosed) {
+    PlatformWorld world;
+    int closed = 0;
+    platform::Current().publisher->OpenPrivacy([&] { ++closed; });
+    world.Step();
+    world.PressBack();
+    world.PressBack();
+    EXPECT_EQ(closed, 1);
+    EXPECT_THAT(ShownPages(), IsEmpty());
+    EXPECT_TRUE(world.Part("ExitPanel").activeSelf());
 }
 
 TEST(Exit, ClosingLeavesTheMessageAdToAWindowThatUsesIt) {

@@ -10,6 +10,8 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
+using testing::UnorderedElementsAre;
 
 std::vector<std::string> WhatThePublisherHeard(test::EventReader& reader) {
     std::vector<std::string> events = reader.Take();
@@ -18,6 +20,34 @@ std::vector<std::string> WhatThePublisherHeard(test::EventReader& reader) {
                !event.starts_with("levelFailed");
     });
     return events;
+}
+
+// What the player can see and press right now.
+std::vector<std::string> TappableButtons() {
+    std::vector<std::string> names;
+    for (const playtest::Tappable& tappable : playtest::TappableButtons()) names.push_back(tappable.button->name());
+    return names;
+}
+
+void PressBack(test::Game& game) {
+    engine::Service<engine::Input>().PushKey(engine::Key::Back, true);
+    engine::Service<engine::Input>().PushKey(engine::Key::Back, false);
+    game.RunFor(0.6f);
+}
+
+TEST(InGame, BackClosesThePageOverTheSettingsAloneAndOnlyThenAsksToLeave) {
+    test::Game game;
+    game.Press("Settings");
+    game.Press("Privacy");
+    game.RunFor(0.6f);
+    EXPECT_THAT(TappableButtons(), ElementsAre("Close"));
+    PressBack(game);
+    EXPECT_THAT(TappableButtons(), testing::AllOf(Contains("Privacy"), Not(Contains("AgainButton"))));
+    PressBack(game);
+    EXPECT_THAT(TappableButtons(), UnorderedElementsAre("CloseButton", "ExitButton", "AgainButton"));
+    game.Press("AgainButton");
+    game.RunFor(0.6f);
+    EXPECT_THAT(TappableButtons(), Contains("Privacy"));
 }
 
 TEST(InGame, TheGemsButtonPaysAndSaysSoOnlyWhenItsVideoCounts) {

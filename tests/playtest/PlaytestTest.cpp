@@ -2,6 +2,7 @@
 #include <set>
 #include <sstream>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/storage/Storage.h"
@@ -149,6 +150,20 @@ TEST(Playtest, AWindowWithoutAWayOnStallsTheRunAtOnce) {
         // Long before a run would stall for want of an outcome.
         const float seconds = reports.runs.front()["seconds"].number() + Referee::MostSecondsTrapped + 5;
         EXPECT_LT(reports.summary["frames"].integer(), seconds * Fps);
+    }
+}
+
+TEST(Playtest, PicturesEachWindowAndWhatTheBackKeyBringsUpOverIt) {
+    const test::TempDir shots;
+    const Reports reports =
+        PlayWith({.bot = BotKind::Reckless, .level = 4, .runs = 2, .shots = shots.path(), .back = true});
+    EXPECT_THAT(reports.Column("outcome"), ElementsAre("failed", "failed"));
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(shots.path())) names.insert(entry.path().stem());
+    // The revive offer and the fail window of each run, each followed by the picture after the key.
+    ASSERT_THAT(names, SizeIs(8));
+    for (auto name = names.begin(); name != names.end(); std::advance(name, 2)) {
+        EXPECT_EQ(*std::next(name), fmt::format("{:06}-back", std::stoi(*name) + 1)) << *name;
     }
 }
 

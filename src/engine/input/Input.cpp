@@ -84,6 +84,10 @@ bool Input::WasKeyPressed(Key key) const {
     return std::ranges::any_of(_frame.keys, [key](const KeyEvent& event) { return event.down && event.key == key; });
 }
 
+bool Input::TakeKeyPress(Key key) {
+    return std::erase_if(_frame.keys, [key](const KeyEvent& event) { return event.down && event.key == key; }) > 0;
+}
+
 bool Input::wasAnythingPressed() const {
     return std::ranges::any_of(_frame.keys, &KeyEvent::down) ||
            std::ranges::count(_frame.pointers, Action::Down, &PointerEvent::action) > 0;

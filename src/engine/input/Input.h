@@ -70,6 +70,8 @@ public:
     bool IsKeyHeld(Key key) const { return _heldKeys[static_cast<size_t>(key)]; }
     // Whether the key went down this frame.
     bool WasKeyPressed(Key key) const;
+    // The same, but the press is then gone for whoever asks after: a layer over the game answers a key before it.
+    bool TakeKeyPress(Key key);
     // Whether any key or pointer went down this frame.
     bool wasAnythingPressed() const;
     // -1, 0 or 1, from the arrow keys and W, A, S, D.

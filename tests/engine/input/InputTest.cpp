@@ -69,5 +69,23 @@ TEST_F(Inputs, LosingFocusLetsGoOfEverything) {
     EXPECT_FALSE(input.IsKeyHeld(Key::D));
 }
 
+TEST_F(Inputs, ATakenPressIsGoneForTheRestOfTheFrameButTheKeyIsStillHeld) {
+    input.PushKey(Key::Back, true);
+    input.PushKey(Key::Back, false);
+    input.PushKey(Key::Back, true);
+    input.PushKey(Key::Enter, true);
+    NextFrame();
+    EXPECT_TRUE(input.TakeKeyPress(Key::Back));
+    EXPECT_FALSE(input.WasKeyPressed(Key::Back));
+    EXPECT_FALSE(input.TakeKeyPress(Key::Back));
+    EXPECT_TRUE(input.IsKeyHeld(Key::Back));
+    EXPECT_TRUE(input.WasKeyPressed(Key::Enter));
+
+    input.PushKey(Key::Back, false);
+    input.PushKey(Key::Back, true);
+    NextFrame();
+    EXPECT_TRUE(input.WasKeyPressed(Key::Back));
+}
+
 }  // namespace
 }  // namespace engine
