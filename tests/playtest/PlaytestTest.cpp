@@ -75,6 +75,20 @@ TEST(Campaign, TheCarefulBotWinsEveryLevelAndGoesOnIntoTheSecondLoop) {
                 testing::IsSupersetOf({"Unicycle", "Motorcycle", "Car", "Bus", "Tank", "Helicopter", "Airplane"}));
     EXPECT_THAT(reports.Column("endGame"),
                 testing::IsSupersetOf({"blocks", "counters", "stairs", "walls", "spheres", "rhombus", "rings"}));
+
+    // Over the thirty levels of the first loop, bonus levels aside, each end game comes three to six times and
+    // none three levels running.
+    std::vector<std::string> endGames;
+    for (const Json& run : reports.runs) {
+        if (!run["bonus"].boolean() && run["level"].integer() <= Levels) endGames.push_back(run["endGame"].string());
+    }
+    ASSERT_THAT(endGames, SizeIs(Levels));
+    for (const char* endGame : {"blocks", "counters", "stairs", "walls", "spheres", "rhombus", "rings"})
+        EXPECT_THAT(endGames, Contains(endGame).Times(testing::AllOf(testing::Ge(3), testing::Le(6)))) << endGame;
+    for (size_t level = 2; level < endGames.size(); ++level) {
+        EXPECT_FALSE(endGames[level] == endGames[level - 1] && endGames[level] == endGames[level - 2])
+            << endGames[level] << " on levels " << level - 1 << " to " << level + 1;
+    }
 }
 
 TEST(Campaign, TheFirstAlternativesWinItWithTheAlternativeLists) {
@@ -105,11 +119,10 @@ TEST(Campaign, EveryLevelIsWonAtTheLowestRank) {
             << level;
 }
 
-TEST(Campaign, WithoutSteeringOnlyTheFirstLevelIsSafe) {
+TEST(Campaign, WithoutSteeringOnlyTheFirstLevelsAreSafe) {
     EXPECT_EQ(PlayLevel(1, BotKind::Idle)["outcome"], Json("won"));
-    Reports reports;
-    for (int level = 4; level <= Levels; ++level) reports.runs.push_back(PlayLevel(level, BotKind::Idle));
-    EXPECT_THAT(reports.Column("outcome"), Contains("failed").Times(testing::Ge(18)));
+    for (int level = 4; level <= Levels; ++level)
+        EXPECT_EQ(PlayLevel(level, BotKind::Idle)["outcome"], Json("failed")) << level;
 }
 
 TEST(Playtest, TheRecklessBotLosesAndStartsTheLevelAgain) {
