@@ -123,10 +123,8 @@ TEST(GameSound, TheMusicPlaysOnThroughAReloadAndALaterSceneCanStopIt) {
 }
 
 // As in the app, the output is there before the game boots, so that the music is heard from its first note.
-test::Setup Heard(test::Setup setup = {}) {
-    setup.app.beforeBoot = [] {
-        engine::Engine::Current().Add<engine::AudioOutput>(engine::AudioOutput::Device::Loopback);
-    };
+test::Setup Heard(test::Setup setup = {}, engine::AudioOutput::Device device = engine::AudioOutput::Device::Loopback) {
+    setup.app.beforeBoot = [device] { engine::Engine::Current().Add<engine::AudioOutput>(device); };
     return setup;
 }
 
@@ -136,21 +134,33 @@ float Peak(const std::vector<float>& samples) {
     return peak;
 }
 
-TEST(GameSound, AWholeRunIsHeardAndStaysBelowFullScale) {
-    test::Game game(Heard());
-    auto& output = *engine::FindService<engine::AudioOutput>();
-    EXPECT_GT(Peak(output.Listen(2)), 0.1f) << "the music before the start";
-    test::Ear ear;
-    game.HandTo(playtest::BotKind::Careful);
-    float peak = 0;
-    game.RunUntil([&] {
-        peak = std::max(peak, Peak(output.Listen(test::Game::Frame)));
-        return std::ranges::count(test::Sounding(), "Win") > 0;
-    });
-    EXPECT_GT(peak, 0.1f);
-    EXPECT_LT(peak, 0.95f);
-    EXPECT_THAT(ear.TakeNames(), Contains("Confetti").Times(1));
-    RecordProperty("peak", std::to_string(peak));
+// Heard without the limiter, so that it shows whether the limiter would ever have to act: through the run and the
+// screens after it, with music, hum and effects together. Runs that pile effects up: vehicles changing while gems are
+// picked, obstacles hit, a finale and its counting.
+TEST(GameSound, WholeRunsAreHeardAndNeverReachFullScale) {
+    using Bot = playtest::BotKind;
+    for (auto [level, bot] : {std::pair{1, Bot::Careful}, {2, Bot::Reckless}, {8, Bot::Careful}, {12, Bot::Monkey}}) {
+        test::Game game(Heard(test::Setup().Saved("Level", level), engine::AudioOutput::Device::UnlimitedLoopback));
+        auto& output = *engine::FindService<engine::AudioOutput>();
+        EXPECT_GT(Peak(output.Listen(2)), 0.1f) << "the music before the start";
+        test::Ear ear;
+        game.HandTo(bot);
+        float peak = 0;
+        float after = 0;  // seconds since the win or the fail
+        game.RunUntil([&] {
+            peak = std::max(peak, Peak(output.Listen(test::Game::Frame)));
+            const bool over =
+                std::ranges::count(test::Sounding(), "Win") + std::ranges::count(test::Sounding(), "Fail");
+            if (over || after > 0) after += test::Game::Frame;
+            return after > 12;
+        });
+        EXPECT_GT(peak, 0.3f) << level;
+        EXPECT_LT(peak, 0.95f) << level;
+        if (bot == Bot::Careful) {
+            EXPECT_THAT(ear.TakeNames(), Contains("Confetti").Times(1)) << level;
+        }
+        RecordProperty(fmt::format("peak{}", level), std::to_string(peak));
+    }
 }
 
 TEST(GameSound, OnceSwitchedOffAWholeRunIsSilentAlsoAfterARelaunch) {

@@ -1,5 +1,7 @@
 #include "engine/audio/AudioOutput.h"
 
+#include <cmath>
+
 #include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/Mixer.h"
@@ -14,15 +16,18 @@ namespace {
 constexpr float LongestWait = 0.25f;
 // Cutting a wave off clicks, so a stopped source is turned down and the mixer given this long to ramp it out.
 constexpr float RampOutTime = 0.06f;
+// Effects that start this close together are heard as one burst; each is turned down so that the burst is only as
+// loud as their summed power, not their summed peaks, and a pile-up of them cannot take the mix past full scale.
+constexpr float CrowdTime = 0.15f;
 
 template <class T>
 bool IsReady(const std::future<T>& work) {
     return work.valid() && work.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
 }
 
-Mixer::Settings SettingsOf(const Playback& playback) {
+Mixer::Settings SettingsOf(const Playback& playback, float share) {
     const bool stopped = playback.state == Playback::State::Stopped;
-    return {.gain = stopped ? 0 : playback.volume * playback.fade,
+    return {.gain = stopped ? 0 : playback.volume * playback.fade * share,
             .pitch = playback.pitch,
             .loop = playback.loop && playback.state != Playback::State::Finished};
 }
@@ -32,7 +37,9 @@ Mixer::Settings SettingsOf(const Playback& playback) {
 AudioOutput::AudioOutput(Device device)
     : _launch(device == Device::Speakers ? std::launch::async : std::launch::deferred) {
     Mixer::QuietenDrivers();
-    _opening = std::async(_launch, device == Device::Speakers ? &Mixer::OpenSpeakers : &Mixer::OpenLoopback);
+    _opening = std::async(_launch, [device] {
+        return device == Device::Speakers ? Mixer::OpenSpeakers() : Mixer::OpenLoopback(device == Device::Loopback);
+    });
     TakeOverMixer();
     Engine::Current().On(Phase::Audio, [this] { Step(); });
 }
@@ -60,6 +67,9 @@ void AudioOutput::Add(std::shared_ptr<Playback> playback) {
 
 void AudioOutput::Step() {
     TakeOverMixer();
+    _clock += Time::unscaledDeltaTime();
+    _startedNow.clear();
+    std::erase_if(_effectStarts, [this](float start) { return _clock - start > CrowdTime; });
     std::erase_if(_channels,
                   [this](Channel& channel) { return !(channel.source ? Follow(channel) : TryToStart(channel)); });
 }
@@ -85,7 +95,19 @@ bool AudioOutput::TryToStart(Channel& channel) {
         channel.waited += Time::unscaledDeltaTime();
         return playback.loop || channel.waited < LongestWait;
     }
-    channel.source = _mixer->Play(clip.buffer, SettingsOf(playback));
+    // The same sound started twice at once would only be heard as one twice as loud, and could take the mix past full
+    // scale: it is played once.
+    const auto isTwin = [&](const Playback* other) {
+        return other->clip == playback.clip && other->pitch == playback.pitch && other->volume == playback.volume;
+    };
+    if (!playback.loop && std::ranges::any_of(_startedNow, isTwin)) return false;
+
+    if (!playback.loop) channel.share = 1 / std::sqrt(static_cast<float>(_effectStarts.size() + 1));
+    channel.source = _mixer->Play(clip.buffer, SettingsOf(playback, channel.share));
+    if (channel.source && !playback.loop) {
+        _startedNow.push_back(&playback);
+        _effectStarts.push_back(_clock);
+    }
     return channel.source != 0;
 }
 
@@ -96,7 +118,7 @@ bool AudioOutput::Follow(Channel& channel) {
         _mixer->Free(channel.source);
         return false;
     }
-    _mixer->Set(channel.source, SettingsOf(*channel.playback));
+    _mixer->Set(channel.source, SettingsOf(*channel.playback, channel.share));
     if (channel.playback->state == Playback::State::Stopped) channel.silentFor += Time::unscaledDeltaTime();
     return true;
 }

@@ -18,6 +18,9 @@ public:
     enum class Device {
         Speakers,  // opened, like the clips are made, in the background; if there are none it says so once
         Loopback,  // nothing is late and nothing is heard but by Listen
+        // As the loopback, without the limiter that keeps the mix from clipping: Listen then tells whether it would
+        // have had to act.
+        UnlimitedLoopback,
     };
 
     explicit AudioOutput(Device device);
@@ -44,6 +47,7 @@ private:
         unsigned source = 0;
         float waited = 0;     // for the device or the clip
         float silentFor = 0;  // since it was stopped
+        float share = 1;      // of its volume, when it starts among others
     };
 
     void Step();
@@ -57,6 +61,9 @@ private:
     std::unique_ptr<Mixer> _mixer;
     std::map<const AudioClip*, Clip> _clips;
     std::vector<Channel> _channels;
+    float _clock = 0;                          // unscaled seconds
+    std::vector<const Playback*> _startedNow;  // the one-shots given a source in this step
+    std::vector<float> _effectStarts;          // when the latest one-shots were given a source
     bool _muted = false;
 };
 

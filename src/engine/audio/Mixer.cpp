@@ -42,22 +42,22 @@ void Mixer::QuietenDrivers() {
 
 std::unique_ptr<Mixer> Mixer::OpenSpeakers() {
     QuietenAlsa();
-    return Open(false);
+    return Open(false, true);
 }
 
-std::unique_ptr<Mixer> Mixer::OpenLoopback() {
-    return Open(true);
+std::unique_ptr<Mixer> Mixer::OpenLoopback(bool limited) {
+    return Open(true, limited);
 }
 
 Mixer::Mixer() : _al(std::make_unique<Handles>()) {}
 
-std::unique_ptr<Mixer> Mixer::Open(bool loopback) {
+std::unique_ptr<Mixer> Mixer::Open(bool loopback, bool limited) {
     std::unique_ptr<Mixer> mixer(new Mixer);
     Handles& al = *mixer->_al;
     al.device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
     if (!al.device) return nullptr;
 
-    std::vector<ALCint> attributes{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE};
+    std::vector<ALCint> attributes{ALC_OUTPUT_LIMITER_SOFT, limited ? ALC_TRUE : ALC_FALSE, ALC_HRTF_SOFT, ALC_FALSE};
     if (loopback) {
         attributes.insert(attributes.end(), {ALC_FREQUENCY, Recipe::SampleRate, ALC_FORMAT_CHANNELS_SOFT,
                                              ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT});

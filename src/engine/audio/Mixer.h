@@ -20,7 +20,7 @@ public:
     static void QuietenDrivers();
     // Null when there is no such device. They may be called on any thread.
     static std::unique_ptr<Mixer> OpenSpeakers();
-    static std::unique_ptr<Mixer> OpenLoopback();
+    static std::unique_ptr<Mixer> OpenLoopback(bool limited = true);
 
     ~Mixer();
     Mixer(const Mixer&) = delete;
@@ -43,7 +43,7 @@ private:
     struct Handles;
 
     Mixer();
-    static std::unique_ptr<Mixer> Open(bool loopback);
+    static std::unique_ptr<Mixer> Open(bool loopback, bool limited);
 
     std::unique_ptr<Handles> _al;
     std::vector<unsigned> _buffers;

@@ -45,9 +45,10 @@ constexpr float Heard = 0.2f;
 constexpr float Silent = 0.002f;
 
 struct Loopback : testing::Test, test::TestEngine {
-    AudioOutput& output = engine.Add<AudioOutput>(AudioOutput::Device::Loopback);
+    AudioOutput& output;
 
-    Loopback() {
+    explicit Loopback(AudioOutput::Device device = AudioOutput::Device::Loopback)
+        : output(engine.Add<AudioOutput>(device)) {
         Content::Put("Beep", R"({"type": "AudioEvent", "limit": 2, "clip": )" + Tone(400, false, 0.2f) + "}");
         Content::Put("Hum", R"({"type": "AudioEvent", "fadeOut": 0.6, "clip": )" + Tone(400, true) + "}");
     }
@@ -130,25 +131,79 @@ TEST_F(Loopback, TheParameterPicksTheClipButNeverStartsAStoppedInstance) {
     EXPECT_LT(Peak(Listen(0.1f)), Silent);
 }
 
+// The beeps are far enough apart not to share their loudness, and a whole number of cycles, so that two add up.
 TEST_F(Loopback, AnEventSoundsNoMoreOftenThanItsLimitAndFreesItsSources) {
     Audio::PlayOneShot("Beep");
     const float one = Peak(Listen(1.2f));
     EXPECT_NEAR(one, 0.2f, 0.01f);
     for (int round = 0; round < 40; ++round) {
-        for (int i = 0; i < 5; ++i) Audio::PlayOneShot("Beep");
-        ASSERT_NEAR(Peak(Listen(1.2f)), 2 * one, one / 10) << round;
+        for (int i = 0; i < 5; ++i) {
+            Audio::PlayOneShot("Beep");
+            Listen(0.2f);
+        }
+        ASSERT_NEAR(Peak(Listen(0.6f)), 2 * one, one / 10) << round;
+        Listen(0.4f);
     }
 }
 
+TEST_F(Loopback, EffectsStartedTogetherShareTheirLoudnessAndTwinsAreHeardOnce) {
+    Content::Put("Low", R"({"type": "AudioEvent", "clip": )" + Tone(300, false, 0.2f) + "}");
+    const auto levels = [&] {
+        Listen(0.1f);
+        const Samples mix = Listen(0.1f);
+        Listen(1);
+        return std::pair{Level(mix, 400), Level(mix, 300)};
+    };
+    Audio::PlayOneShot("Beep");
+    const float alone = levels().first;
+    EXPECT_NEAR(alone, 0.2f, 0.01f);
+
+    Audio::PlayOneShot("Beep");
+    Audio::PlayOneShot("Beep");
+    EXPECT_NEAR(levels().first, alone, alone / 20) << "twins";
+
+    // The first of a burst is heard whole, the second at half its power.
+    Audio::PlayOneShot("Beep");
+    Audio::PlayOneShot("Low");
+    const auto [beep, low] = levels();
+    EXPECT_NEAR(beep, alone, alone / 20);
+    EXPECT_NEAR(low, alone / std::numbers::sqrt2, alone / 20);
+    Audio::PlayOneShot("Low");
+    Listen(0.1f);
+    Audio::PlayOneShot("Beep");
+    EXPECT_NEAR(levels().first, alone / std::numbers::sqrt2, alone / 20);
+
+    // A loop is no reason to turn an effect down, and is not turned down for one.
+    AudioInstance hum = Audio::CreateInstance("Hum");
+    hum.Start();
+    Listen(0.5f);
+    Audio::PlayOneShot("Low");
+    const Samples both = Listen(0.2f);
+    EXPECT_NEAR(Level(both, 300), alone, alone / 20);
+    EXPECT_NEAR(Level(both, 400), 0.5f, 0.025f);
+}
+
 TEST_F(Loopback, TheMixNeverClips) {
-    Content::Put("Loud", R"({"type": "AudioEvent", "limit": 100, "clip": )" + Tone(200, false, 1) + "}");
-    for (int i = 0; i < 100; ++i) Audio::PlayOneShot("Loud");
+    Content::Put("Loud", R"({"type": "AudioEvent", "limit": 100, "clip": )" + Tone(200, true, 1) + "}");
+    std::vector<AudioInstance> loud(100, Audio::CreateInstance("Loud"));
+    for (AudioInstance& one : loud) one.Start();
     Samples mix = Listen(0.5f);
     EXPECT_LT(Peak(mix), 1.00001f);  // full scale, give or take rounding
     // A flattened sine would have a strong third harmonic.
     mix = Listen(0.2f);
     EXPECT_GT(Level(mix, 200), 0.5f);
     EXPECT_LT(Level(mix, 600), 0.02f);
+}
+
+struct UnlimitedLoopback : Loopback {
+    UnlimitedLoopback() : Loopback(AudioOutput::Device::UnlimitedLoopback) {}
+};
+
+TEST_F(UnlimitedLoopback, TellsHowFarPastFullScaleTheMixWouldGo) {
+    std::vector<AudioInstance> hums(3, Audio::CreateInstance("Hum"));
+    for (AudioInstance& hum : hums) hum.Start();
+    Listen(0.5f);
+    EXPECT_NEAR(Peak(Listen(0.2f)), 1.5f, 0.05f);
 }
 
 TEST_F(Loopback, ASourcePlaysLateLayersOneShotsAndDiesWithItsObject) {
