@@ -16,8 +16,8 @@ namespace {
 constexpr float LongestWait = 0.25f;
 // Cutting a wave off clicks, so a stopped source is turned down and the mixer given this long to ramp it out.
 constexpr float RampOutTime = 0.06f;
-// Effects that start this close together are heard as one burst; each is turned down so that the burst is only as
-// loud as their summed power, not their summed peaks, and a pile-up of them cannot take the mix past full scale.
+// Effects that start this close together are heard as one burst: the n-th of them to start plays at 1/sqrt(n) of its
+// volume, so that a pile-up of them cannot take the mix past full scale while the first is heard whole.
 constexpr float CrowdTime = 0.15f;
 
 template <class T>
