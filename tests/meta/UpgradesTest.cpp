@@ -103,6 +103,36 @@ TEST(Upgrades, GemsSpentOnOneCardAreNotOfferedByTheOther) {
     EXPECT_EQ(player.Get<DenominationUpgradeModel>().milestone(), 1);
 }
 
+// A label shrinks to its rectangle, so a long title fills it: the rectangle must leave the card's border clear.
+TEST(Upgrades, CardWordsKeepClearOfTheBorderAndThePicture) {
+    for (const engine::IVec2& size : {engine::IVec2(540, 1260), engine::IVec2(720, 960)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        test::Setup setup = Upgrades(0);
+        setup.app.size = size;
+        const Player player(setup);
+        const engine::Rect screen{{}, engine::Vec2(size)};
+        for (const char* name : {"UpgradeGems", "UpgradeMagnet"}) {
+            const auto rect = [&](std::string_view path) {
+                return engine::RectTransform::Of(Card(player, name).transform().Find(path)->object()).screenRect();
+            };
+            const engine::Rect card = rect("Card");
+            EXPECT_TRUE(screen.Contains(card.min) && screen.Contains(card.max())) << name;
+            const float margin = card.size.x / 20;
+            const engine::Rect inner{card.min + margin, card.size - 2 * margin};
+            for (const char* words : {"Card/Title", "Card/Level"}) {
+                const engine::Rect text = rect(words);
+                EXPECT_TRUE(inner.Contains(text.min) && inner.Contains(text.max())) << name << " " << words;
+                for (const char* picture : {"Card/Picture", "Card/Picture/Badge"}) {
+                    const engine::Rect art = rect(picture);
+                    const bool apart = text.min.x >= art.max().x || text.min.y >= art.max().y ||
+                                       text.max().y <= art.min.y || text.max().x <= art.min.x;
+                    EXPECT_TRUE(apart) << name << " " << words << " over " << picture;
+                }
+            }
+        }
+    }
+}
+
 TEST(Upgrades, AMagnetWithNoLevelsToClimbKeepsItsSmallestRadius) {
     for (const int maxLevel : {1, -1}) {
         const Player player(Upgrades(0, maxLevel));
