@@ -11,7 +11,7 @@ class FramePace {
 public:
     struct Rates {
         int display = 60;
-        int resting = 12;
+        int resting = 10;
         float restAfter = 2.5f;  // seconds without input and with the view standing still
     };
 
