@@ -145,6 +145,7 @@ int App::Run() {
             if (view != seen) pace.Moved(now);
             view = seen;
         }
+        if (engine::Application::TakeFullRate()) pace.Moved(now);
         // A frame of nothing but the clear colour does not count.
         if (!shown && graphics.stats().drawCalls > 0) {
             shown = true;

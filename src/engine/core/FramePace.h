@@ -19,7 +19,7 @@ public:
 
     // Something reached the window: a press, a key, a move, a change of size.
     void Heard(double now);
-    // The view moved in the frame just shown, as it does in a run.
+    // Something the player follows moved in the frame just shown: the view, as in a run, or an arrow to stop.
     void Moved(double now);
     // A frame is begun now; the next one is due a frame's length later.
     void Began(double now);
