@@ -15,10 +15,12 @@
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/Application.h"
 #include "engine/core/Error.h"
+#include "engine/core/FramePace.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Window.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Storage.h"
@@ -29,6 +31,13 @@
 
 namespace rollcall {
 namespace {
+
+// The content's frame rate, but no faster than the display shows; 0 from either means that it does not say.
+int FrameRate(int target, int display) {
+    constexpr int FastestRate = 240;
+    const int rate = target > 0 && display > 0 ? std::min(target, display) : std::max(target, display);
+    return rate > 0 ? rate : FastestRate;
+}
 
 // The game reads these without asking whether they are there.
 constexpr const char* VitalSettings[] = {"Settings/GameCoreSettings",     "Settings/CharacterSettings",
@@ -107,22 +116,36 @@ void App::Draw() {
 
 int App::Run() {
     using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
+    const auto began = Clock::now();
+    const auto seconds = [&] { return std::chrono::duration<double>(Clock::now() - began).count(); };
+    engine::FramePace pace(0, {.display = FrameRate(engine::Application::targetFrameRate(), _window->displayRate())});
+    double last = 0;
     bool shown = false;
+    std::optional<engine::Mat4> view;
     while (!engine::Application::exitCode()) {
-        _window->PumpEvents();
-        const auto now = Clock::now();
-        const std::chrono::duration<float> elapsed = now - std::exchange(last, now);
+        if (_window->PumpEvents()) pace.Heard(seconds());
         if (_window->isHidden()) {
             WaitInSilence(*_window);
-            last = Clock::now();
+            last = seconds();
             continue;
         }
-        Step(elapsed.count());
+        // Until the frame is due, anything the player does wakes the loop, and may make it due at once.
+        for (double now = seconds(); now < pace.due() && !engine::Application::exitCode(); now = seconds()) {
+            if (engine::Window::WaitForEvents(pace.due() - now) && _window->PumpEvents()) pace.Heard(seconds());
+        }
+        const double now = seconds();
+        pace.Began(now);
+        Step(static_cast<float>(now - std::exchange(last, now)));
         Draw();
         engine::Graphics& graphics = *engine::FindService<engine::Graphics>();
         graphics.Present();
         _window->Swap();
+        if (const engine::Camera* camera = engine::Camera::main()) {
+            const engine::Mat4 seen = camera->worldToCamera();
+            if (view != seen) pace.Moved(now);
+            view = seen;
+        }
+        if (engine::Application::TakeFullRate()) pace.Moved(now);
         // A frame of nothing but the clear colour does not count.
         if (!shown && graphics.stats().drawCalls > 0) {
             shown = true;

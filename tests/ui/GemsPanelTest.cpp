@@ -1,3 +1,4 @@
+#include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "framework/currency/FlyingBunchIconsAnimation.h"
 #include "framework/currency/SoftCurrencyController.h"
@@ -68,6 +69,19 @@ TEST(GemsPanel, BonusIsPaidOnceHoweverSoonThePlayerLeaves) {
         game.RunFor(3);
         EXPECT_EQ(game.saved("SoftCurrencyAmount"), 116);
     }
+}
+
+TEST(GemsPanel, TheSweepingArrowKeepsTheFramesAtFullRateUntilAChoiceStopsIt) {
+    Earnings game;
+    const auto askedWhile = [&](float seconds) {
+        engine::Application::TakeFullRate();
+        game.RunFor(seconds);
+        return engine::Application::TakeFullRate();
+    };
+    game.RunUntil([] { return CanPress("NoThanks"); });
+    EXPECT_TRUE(askedWhile(3));  // longer than the screen waits before it rests
+    game.Press("NoThanks");
+    EXPECT_FALSE(askedWhile(0.5f));
 }
 
 TEST(GemsPanel, WithoutAVideoOnlyTheWayOnIsShown) {

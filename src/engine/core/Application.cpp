@@ -1,5 +1,7 @@
 #include "engine/core/Application.h"
 
+#include <utility>
+
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 
@@ -10,6 +12,7 @@ struct State {
     int targetFrameRate = 60;
     std::optional<int> exitCode;
     bool failed = false;
+    bool fullRate = false;
 };
 
 }  // namespace
@@ -28,6 +31,14 @@ int targetFrameRate() {
 
 void setTargetFrameRate(int framesPerSecond) {
     Service<State>().targetFrameRate = framesPerSecond;
+}
+
+void KeepFullRate() {
+    Service<State>().fullRate = true;
+}
+
+bool TakeFullRate() {
+    return std::exchange(Service<State>().fullRate, false);
 }
 
 void Quit(int exitCode) {

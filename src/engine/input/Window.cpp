@@ -1,5 +1,6 @@
 #include "engine/input/Window.h"
 
+#include <chrono>
 #include <thread>
 
 #if defined(__GLIBC__)
@@ -155,35 +156,42 @@ Window::Window(const WindowOptions& options) : _native(std::make_unique<Native>(
 
 Window::~Window() = default;
 
-void Window::PumpEvents() {
+bool Window::PumpEvents() {
     SDL_PumpEvents();
     IVec2 size;
     SDL_GL_GetDrawableSize(_native->window.get(), &size.x, &size.y);
     if (size != Screen::size() && size.x > 0 && size.y > 0) Screen::setSize(size);
 
+    bool heard = false;
     SDL_Event event;
-    while (SDL_PollEvent(&event)) _native->Handle(event);
+    while (SDL_PollEvent(&event)) {
+        _native->Handle(event);
+        heard = true;
+    }
+    return heard;
 }
 
 bool Window::isHidden() const {
     return (SDL_GetWindowFlags(_native->window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
 }
 
-void Window::WaitForEvents() {
-    constexpr int LongestWaitMs = 250;
-    SDL_WaitEventTimeout(nullptr, LongestWaitMs);
+bool Window::WaitForEvents(double seconds) {
+    if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) return true;
+    // SDL waits in whole milliseconds; what is left below one is slept.
+    const auto milliseconds = static_cast<int>(seconds * 1000);
+    if (milliseconds > 0) return SDL_WaitEventTimeout(nullptr, milliseconds) == 1;
+    if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    return false;
 }
 
 void Window::Swap() {
-    using Clock = std::chrono::steady_clock;
     SDL_GL_SwapWindow(_native->window.get());
+}
 
-    // Where the swap has waited for the display the frame's end has passed already, and nothing is added.
-    constexpr int FastestRate = 240;
-    const int target = Application::targetFrameRate();
-    const auto frame = Clock::duration(std::chrono::seconds(1)) / (target > 0 ? target : FastestRate);
-    _frameEnd = std::max(_frameEnd + frame, Clock::now() - frame);
-    std::this_thread::sleep_until(_frameEnd);
+int Window::displayRate() const {
+    SDL_DisplayMode mode;
+    if (SDL_GetWindowDisplayMode(_native->window.get(), &mode) != 0) return 0;
+    return mode.refresh_rate;
 }
 
 }  // namespace engine

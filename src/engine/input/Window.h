@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <memory>
 #include <string>
 
@@ -17,6 +16,7 @@ struct WindowOptions {
 
 // The app's window and its GL context. Make it before the engine, so that it outlives all that the engine put on the
 // GPU. The loop is:   window.PumpEvents();  engine.Step(seconds);  graphics.Draw();  graphics.Present(); window.Swap();
+// and between frames WaitForEvents, for as long as the frame's pace leaves.
 class Window {
 public:
     // Throws a FatalError when there is no display or no OpenGL ES 3.0.
@@ -25,21 +25,23 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    // Hands what happened to Input, the size in pixels to Screen, and a request to close to Application::Quit.
-    void PumpEvents();
+    // Hands what happened to Input, the size in pixels to Screen, and a request to close to Application::Quit. Says
+    // whether anything happened at all.
+    bool PumpEvents();
     // Minimised or hidden: there is no point in stepping or drawing, so call WaitForEvents instead.
     bool isHidden() const;
-    // Sleeps until something happens to the window, or a quarter of a second at most.
-    static void WaitForEvents();
+    // Sleeps until something happens to the window, or for that long at most; says whether something did.
+    static bool WaitForEvents(double seconds = 0.25);
 
-    // Shows the frame, then sleeps for whatever the display's own pace has left of it at the target frame rate.
+    // Shows the frame. The display's own pace may hold it back, but need not.
     void Swap();
+    // Of the display the window is on, in frames a second; 0 where it does not say.
+    int displayRate() const;
 
 private:
     struct Native;
 
     std::unique_ptr<Native> _native;
-    std::chrono::steady_clock::time_point _frameEnd;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 #include "tools/canvas/RectTransformExtensions.h"
@@ -26,6 +27,8 @@ void RVOfferMultiplierBar::OnStart() {
 
 void RVOfferMultiplierBar::OnFrame() {
     if (!_playing) return;
+    // The player times a press by it.
+    engine::Application::KeepFullRate();
     _time += engine::Time::deltaTime() * _speed;
     _rtArrow->setAnchoredPosition(
         {NumberExtensions::Remap(std::sin(_time), -1, 1, _arrowRange), _rtArrow->anchoredPosition().y});
