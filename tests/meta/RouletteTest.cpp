@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/canvas/Image.h"
+#include "engine/core/Application.h"
 #include "engine/render/Material.h"
 #include "gameplay/settings/CharacterSettings.h"
 #include "gameplay/settings/GameSettings.h"
@@ -44,6 +45,19 @@ TEST(Roulette, DressesTheCrewInTheColourItStopsOn) {
     player.Press("Spin");
     player.RunFor(5);
     EXPECT_EQ(UnderThePointer(player), Worn());
+}
+
+TEST(Roulette, TheSpinningWheelKeepsTheFramesAtFullRateUntilItStops) {
+    Player player(Campaign());
+    const auto askedWhile = [&](float seconds) {
+        engine::Application::TakeFullRate();
+        player.RunFor(seconds);
+        return engine::Application::TakeFullRate();
+    };
+    player.Press("Spin");
+    EXPECT_TRUE(askedWhile(0.5f));
+    player.RunFor(5);
+    EXPECT_FALSE(askedWhile(0.5f));
 }
 
 TEST(Roulette, WrapsASavedIndexAndDrawsThatColourLast) {

@@ -1,5 +1,6 @@
 #include "meta/roulette/CharacterColorRouletteView.h"
 
+#include "engine/core/Application.h"
 #include "engine/tween/Tweens.h"
 #include "gameplay/settings/CharacterSettings.h"
 #include "hostsdk/QKVQManager.h"
@@ -36,7 +37,10 @@ engine::Tween CharacterColorRouletteView::Spin(float angle, int spins) {
     const auto turns = static_cast<float>(spins);
     const engine::Vec3 end{0, 0, -(turns * 360 + angle)};
     if (spins == 0) _spin->setLocalEulerAngles(end);
-    return engine::Tweens::SpinLocal(*_spin, end, _durationPerSpin * turns).WithEase(_spinEase);
+    // The player watches the wheel come to rest, untouched: it must not drop to the resting screen's rate.
+    return engine::Tweens::SpinLocal(*_spin, end, _durationPerSpin * turns).WithEase(_spinEase).OnUpdate([] {
+        engine::Application::KeepFullRate();
+    });
 }
 
 }  // namespace rollcall
