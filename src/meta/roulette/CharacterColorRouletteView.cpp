@@ -37,10 +37,9 @@ engine::Tween CharacterColorRouletteView::Spin(float angle, int spins) {
     const auto turns = static_cast<float>(spins);
     const engine::Vec3 end{0, 0, -(turns * 360 + angle)};
     if (spins == 0) _spin->setLocalEulerAngles(end);
+    const engine::Tween spin = engine::Tweens::SpinLocal(*_spin, end, _durationPerSpin * turns).WithEase(_spinEase);
     // The player watches the wheel come to rest, untouched: it must not drop to the resting screen's rate.
-    return engine::Tweens::SpinLocal(*_spin, end, _durationPerSpin * turns).WithEase(_spinEase).OnUpdate([] {
-        engine::Application::KeepFullRate();
-    });
+    return spins == 0 ? spin : spin.OnUpdate([] { engine::Application::KeepFullRate(); });
 }
 
 }  // namespace rollcall
