@@ -17,6 +17,8 @@
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Storage.h"
+#include "finale/EndGame.h"
+#include "finale/FinishController.h"
 #include "playtest/Referee.h"
 
 namespace playtest {
@@ -45,10 +47,75 @@ int ResidentMb() {
     return static_cast<int>(resident * sysconf(_SC_PAGESIZE) / (1024 * 1024));
 }
 
-// What the frames cost, over each run and over the whole.
+// What was happening in a frame: the level shown, from 1 (0 before the first), and the run's state, "loading"
+// between levels, or the end game that is being played.
+struct Moment {
+    int level = 0;
+    std::string state;
+};
+
+Moment Now() {
+    Moment now;
+    if (rollcall::LevelManager::initialized()) now.level = rollcall::LevelManager::instance().levelNumber() + 1;
+    const std::optional<Stage> stage = Stage::Current();
+    if (!stage) {
+        now.state = "loading";
+        return now;
+    }
+    const auto& state = stage->Get<rollcall::GameSceneState>();
+    now.state = state.state() ? std::string(state.state()->id()) : "none";
+    const auto* endGame = stage->Get<rollcall::FinishController>().endGame();
+    if (state.IsIn<rollcall::GameSceneState::Finish>() && endGame) now.state += " " + endGame->name();
+    return now;
+}
+
+// One frame as the player waits for it: the step, then the picture if one is drawn.
+struct Frame {
+    int number = 0;
+    float stepMs = 0, drawMs = 0;
+    Moment moment;
+
+    float ms() const { return stepMs + drawMs; }
+    Json ToJson() const {
+        return Json::Object({{"frame", number},
+                             {"ms", engine::Math::Round(ms(), 1)},
+                             {"stepMs", engine::Math::Round(stepMs, 1)},
+                             {"drawMs", engine::Math::Round(drawMs, 1)},
+                             {"level", moment.level},
+                             {"state", moment.state}});
+    }
+};
+
+// The worst frames, worst first.
+class Worst {
+public:
+    explicit Worst(size_t kept) : _kept(kept) {}
+    void Add(const Frame& frame) {
+        if (_frames.size() == _kept && frame.ms() <= _frames.back().ms()) return;
+        const auto at = std::ranges::upper_bound(_frames, frame.ms(), std::greater{}, &Frame::ms);
+        _frames.insert(at, frame);
+        if (_frames.size() > _kept) _frames.pop_back();
+    }
+    Json ToJson() const {
+        Json list = Json::Array();
+        for (const Frame& frame : _frames) list.Append(frame.ToJson());
+        return list;
+    }
+    float most() const { return _frames.empty() ? 0 : _frames.front().ms(); }
+
+private:
+    size_t _kept;
+    std::vector<Frame> _frames;
+};
+
+constexpr size_t WorstFramesKept = 8;
+
+// What the frames cost, over each run and over the whole. A frame is what the player waits for: the step, and the
+// picture when there is one. They are counted from the second: the first brings up the first picture, and waits for
+// the whole boot.
 class Meter {
 public:
-    void Step(rollcall::App& app, float seconds) {
+    void Step(rollcall::App& app, float seconds, int number) {
         const bool wasLoading = !Stage::Current();
         const double cost = Milliseconds([&] { app.Step(seconds); });
         _stepMs.push_back(static_cast<float>(cost));
@@ -57,31 +124,44 @@ public:
         _reloadMs = wasLoading || isLoading ? _reloadMs + cost : 0;
         if (_hasStarted) _maxReloadMs = std::max(_maxReloadMs, _reloadMs);
         _hasStarted |= !isLoading;
+        _frame = {.number = number, .stepMs = static_cast<float>(cost), .moment = Now()};
     }
 
     void Draw(rollcall::App& app) {
         engine::Graphics& graphics = *engine::FindService<engine::Graphics>();
         // As the game's own loop does, with the copy to the window.
-        _drawMs.push_back(static_cast<float>(Milliseconds([&] {
+        _frame.drawMs = static_cast<float>(Milliseconds([&] {
             app.Draw();
             graphics.Present();
             engine::Graphics::Finish();
-        })));
+        }));
+        _drawMs.push_back(_frame.drawMs);
         const auto& stats = graphics.stats();
         _run.drawCalls = std::max(_run.drawCalls, stats.drawCalls);
         _run.triangles = std::max(_run.triangles, stats.triangles);
+    }
+
+    // After the frame's step and picture.
+    void EndFrame() {
+        if (std::exchange(_pastFirstPicture, true)) {
+            _frameMs.push_back(_frame.ms());
+            _worst.Add(_frame);
+            _run.worst.Add(_frame);
+        }
     }
 
     // The frames since the last run ended.
     void AddRunTo(Json& report) {
         report.Set("stepMs", Percentiles(std::vector(_stepMs.begin() + _run.firstStep, _stepMs.end())));
         report.Set("drawMs", Percentiles(std::vector(_drawMs.begin() + _run.firstDraw, _drawMs.end())));
+        report.Set("frameMs", Percentiles(std::vector(_frameMs.begin() + _run.firstFrame, _frameMs.end())));
+        report.Set("worstFrames", _run.worst.ToJson());
         report.Set("drawCalls", _run.drawCalls);
         report.Set("triangles", _run.triangles);
         report.Set("rssMb", ResidentMb());
         _maxDrawCalls = std::max(_maxDrawCalls, _run.drawCalls);
         _maxTriangles = std::max(_maxTriangles, _run.triangles);
-        _run = {.firstStep = _stepMs.size(), .firstDraw = _drawMs.size()};
+        _run = {.firstStep = _stepMs.size(), .firstDraw = _drawMs.size(), .firstFrame = _frameMs.size()};
     }
 
     void AddTo(Json& summary) {
@@ -91,6 +171,11 @@ public:
         summary.Set("timesRealTime", engine::Math::Round(_simulatedSeconds / std::max(stepSeconds, 1e-9), 1));
         summary.Set("stepMs", Percentiles(_stepMs));
         summary.Set("drawMs", Percentiles(_drawMs));
+        const Json frames = Percentiles(_frameMs);
+        summary.Set("frameMs", frames);
+        if (!_frameMs.empty())
+            summary.Set("worstOverMedian", engine::Math::Round(_worst.most() / frames["p50"].number(), 2));
+        summary.Set("worstFrames", _worst.ToJson());
         summary.Set("maxDrawCalls", std::max(_maxDrawCalls, _run.drawCalls));
         summary.Set("maxTriangles", std::max(_maxTriangles, _run.triangles));
         summary.Set("maxReloadMs", engine::Math::Round(_maxReloadMs, 1));
@@ -112,14 +197,18 @@ private:
     }
 
     struct Run {
-        size_t firstStep = 0, firstDraw = 0;
+        size_t firstStep = 0, firstDraw = 0, firstFrame = 0;
         int drawCalls = 0, triangles = 0;
+        Worst worst{WorstFramesKept};
     };
 
-    std::vector<float> _stepMs, _drawMs;
+    std::vector<float> _stepMs, _drawMs, _frameMs;
     double _simulatedSeconds = 0;
     double _reloadMs = 0, _maxReloadMs = 0;
     bool _hasStarted = false;
+    Frame _frame;
+    bool _pastFirstPicture = false;
+    Worst _worst{WorstFramesKept};
     Run _run;
     int _maxDrawCalls = 0, _maxTriangles = 0;
 };
@@ -157,7 +246,7 @@ bool Play(Options options, const std::function<void(const Json&)>& report) {
     while (frame != lastFrame && !stalled && !engine::Application::exitCode()) {
         ++frame;
         if (backAt == 0 && !backPressed && (options.frames || runs < options.runs)) bot->Act(seconds);
-        meter.Step(app, seconds);
+        meter.Step(app, seconds, frame);
         if (auto run = referee.Watch(seconds)) {
             meter.AddRunTo(*run);
             report(*run);
@@ -173,6 +262,7 @@ bool Play(Options options, const std::function<void(const Json&)>& report) {
         if (picture)
             engine::FindService<engine::Graphics>()->Capture().SavePng(
                 *options.shots / fmt::format("{:06}{}.png", frame, backPressed ? "-back" : ""));
+        meter.EndFrame();
         if (options.back && std::exchange(backPressed, false)) {
             for (const engine::Button* stay : engine::Scenes::app().FindComponents<engine::Button>()) {
                 if (stay->name() == "AgainButton") stay->onClick.Invoke();
