@@ -8,6 +8,7 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/widgets/Slider.h"
 #include "engine/core/Error.h"
+#include "engine/core/Time.h"
 #include "engine/inject/Context.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/SceneObject.h"
@@ -73,8 +74,11 @@ engine::Routine LoadGameScene::Load() {
     co_await engine::Wait::Seconds(Breath);
     const auto load = engine::Scenes::Load(GameSceneName, engine::LoadMode::Additive);
     load->allowActivation = false;
-    // One picture a frame, while the level loads and before it is let in.
+    // One picture a frame, while the level loads and before it is let in. They follow the driver's warm-up, which
+    // takes a piece a frame from the second frame on, so that no frame has both.
     const std::vector<const engine::Sprite*> icons = UnpaintedIcons();
+    while (!icons.empty() && engine::Time::frameCount() <= 1 + engine::Graphics::WarmUpPieces)
+        co_await engine::Wait::NextFrame();
     size_t painted = 0;
     while (load->progress < NearlyLoaded || painted < icons.size()) {
         if (painted < icons.size()) icons[painted++]->Prepare();

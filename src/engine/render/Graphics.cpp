@@ -91,6 +91,7 @@ bool Graphics::WarmUp() {
     // the copy to the window.
     constexpr int Made = 3;
     constexpr int Pieces = Made + 2 + WorldPass::WarmUpPieces + 1;
+    static_assert(Pieces == WarmUpPieces);
     const int piece = _warmedPieces++;
     if (piece == 0 && !_gpu->frame) _gpu->frame.emplace(Screen::size());
     if (piece == 1) _gpu->screen();

@@ -31,7 +31,8 @@ public:
     // Drivers finish a shader only when it is first drawn with. This has them do so ahead, for every kind of surface
     // and for the copy to the window, and makes the frame buffer: call it once a frame once the first picture is up,
     // so that no effect stutters at its first use. Each call does one piece, so that no frame waits long for the
-    // driver; false once all is done.
+    // driver; false once all is done, after so many.
+    static constexpr int WarmUpPieces = 10;
     bool WarmUp();
 
     // Says that the screen is the window's whole picture, as in the game's own loop. Then the frames before the
