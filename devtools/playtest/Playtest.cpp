@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <fstream>
 #include <numeric>
 
@@ -39,6 +40,14 @@ double Milliseconds(const Work& work) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The processor time that the whole process has had, over all its threads, the driver's too. Unlike the time on the
+// clock, it does not grow while other programs hold the cores.
+double ProcessorMs() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
 // Resident memory now, from the kernel's own count of pages.
 int ResidentMb() {
     std::ifstream statm("/proc/self/statm");
@@ -73,27 +82,29 @@ Moment Now() {
 struct Frame {
     int number = 0;
     float stepMs = 0, drawMs = 0;
+    float processorMs = 0;
     Moment moment;
 
-    float ms() const { return stepMs + drawMs; }
+    float ms = 0;  // the step and the picture
     Json ToJson() const {
         return Json::Object({{"frame", number},
-                             {"ms", engine::Math::Round(ms(), 1)},
+                             {"ms", engine::Math::Round(ms, 1)},
                              {"stepMs", engine::Math::Round(stepMs, 1)},
                              {"drawMs", engine::Math::Round(drawMs, 1)},
+                             {"processorMs", engine::Math::Round(processorMs, 1)},
                              {"level", moment.level},
                              {"state", moment.state}});
     }
 };
 
-// The worst frames, worst first.
+// The worst frames by some measure, worst first.
 class Worst {
 public:
-    explicit Worst(size_t kept) : _kept(kept) {}
+    Worst(size_t kept, float Frame::*measure) : _kept(kept), _measure(measure) {}
     void Add(const Frame& frame) {
-        if (_frames.size() == _kept && frame.ms() <= _frames.back().ms()) return;
-        const auto at = std::ranges::upper_bound(_frames, frame.ms(), std::greater{}, &Frame::ms);
-        _frames.insert(at, frame);
+        const auto cost = [this](const Frame& of) { return of.*_measure; };
+        if (_frames.size() == _kept && cost(frame) <= cost(_frames.back())) return;
+        _frames.insert(std::ranges::upper_bound(_frames, cost(frame), std::greater{}, cost), frame);
         if (_frames.size() > _kept) _frames.pop_back();
     }
     Json ToJson() const {
@@ -101,10 +112,11 @@ public:
         for (const Frame& frame : _frames) list.Append(frame.ToJson());
         return list;
     }
-    float most() const { return _frames.empty() ? 0 : _frames.front().ms(); }
+    float most() const { return _frames.empty() ? 0 : _frames.front().*_measure; }
 
 private:
     size_t _kept;
+    float Frame::*_measure;
     std::vector<Frame> _frames;
 };
 
@@ -117,6 +129,7 @@ class Meter {
 public:
     void Step(rollcall::App& app, float seconds, int number) {
         const bool wasLoading = !Stage::Current();
+        _processorAtStart = ProcessorMs();
         const double cost = Milliseconds([&] { app.Step(seconds); });
         _stepMs.push_back(static_cast<float>(cost));
         _simulatedSeconds += seconds;
@@ -125,6 +138,7 @@ public:
         if (_hasStarted) _maxReloadMs = std::max(_maxReloadMs, _reloadMs);
         _hasStarted |= !isLoading;
         _frame = {.number = number, .stepMs = static_cast<float>(cost), .moment = Now()};
+        _frame.processorMs = static_cast<float>(ProcessorMs() - _processorAtStart);
     }
 
     void Draw(rollcall::App& app) {
@@ -136,6 +150,7 @@ public:
             engine::Graphics::Finish();
         }));
         _drawMs.push_back(_frame.drawMs);
+        _frame.processorMs = static_cast<float>(ProcessorMs() - _processorAtStart);
         const auto& stats = graphics.stats();
         _run.drawCalls = std::max(_run.drawCalls, stats.drawCalls);
         _run.triangles = std::max(_run.triangles, stats.triangles);
@@ -143,9 +158,12 @@ public:
 
     // After the frame's step and picture.
     void EndFrame() {
+        _frame.ms = _frame.stepMs + _frame.drawMs;
         if (std::exchange(_pastFirstPicture, true)) {
-            _frameMs.push_back(_frame.ms());
+            _frameMs.push_back(_frame.ms);
+            _processorMs.push_back(_frame.processorMs);
             _worst.Add(_frame);
+            _mostWork.Add(_frame);
             _run.worst.Add(_frame);
         }
     }
@@ -176,6 +194,12 @@ public:
         if (!_frameMs.empty())
             summary.Set("worstOverMedian", engine::Math::Round(_worst.most() / frames["p50"].number(), 2));
         summary.Set("worstFrames", _worst.ToJson());
+        // The same by processor time, which tells a frame that had more to do from one that was kept waiting.
+        const Json work = Percentiles(_processorMs);
+        summary.Set("frameProcessorMs", work);
+        if (!_processorMs.empty())
+            summary.Set("mostWorkOverMedian", engine::Math::Round(_mostWork.most() / work["p50"].number(), 2));
+        summary.Set("mostWorkFrames", _mostWork.ToJson());
         summary.Set("maxDrawCalls", std::max(_maxDrawCalls, _run.drawCalls));
         summary.Set("maxTriangles", std::max(_maxTriangles, _run.triangles));
         summary.Set("maxReloadMs", engine::Math::Round(_maxReloadMs, 1));
@@ -199,16 +223,18 @@ private:
     struct Run {
         size_t firstStep = 0, firstDraw = 0, firstFrame = 0;
         int drawCalls = 0, triangles = 0;
-        Worst worst{WorstFramesKept};
+        Worst worst{WorstFramesKept, &Frame::ms};
     };
 
-    std::vector<float> _stepMs, _drawMs, _frameMs;
+    std::vector<float> _stepMs, _drawMs, _frameMs, _processorMs;
     double _simulatedSeconds = 0;
     double _reloadMs = 0, _maxReloadMs = 0;
     bool _hasStarted = false;
     Frame _frame;
     bool _pastFirstPicture = false;
-    Worst _worst{WorstFramesKept};
+    double _processorAtStart = 0;
+    Worst _worst{WorstFramesKept, &Frame::ms};
+    Worst _mostWork{WorstFramesKept, &Frame::processorMs};
     Run _run;
     int _maxDrawCalls = 0, _maxTriangles = 0;
 };

@@ -159,6 +159,12 @@ TEST(Playtest, TheRecklessBotLosesAndStartsTheLevelAgain) {
     expectWorst(reports.runs.front(), 2, frames);
     expectWorst(reports.runs.back(), lastFrameOf(reports.runs.front()) + 1, frames);
     expectWorst(reports.summary, 2, frames);
+    // And by processor time.
+    const std::vector<Json>& mostWork = reports.summary["mostWorkFrames"].items();
+    ASSERT_THAT(mostWork, SizeIs(8));
+    EXPECT_NEAR(mostWork.front()["processorMs"].number(), reports.summary["frameProcessorMs"]["max"].number(), 0.051);
+    for (size_t rank = 1; rank < mostWork.size(); ++rank)
+        EXPECT_LE(mostWork[rank]["processorMs"].number(), mostWork[rank - 1]["processorMs"].number());
     const double ratio = reports.summary["frameMs"]["max"].number() / reports.summary["frameMs"]["p50"].number();
     EXPECT_NEAR(reports.summary["worstOverMedian"].number(), ratio, ratio / 100);
 }
