@@ -168,9 +168,12 @@ public:
         }
     }
 
-    // The frames since the last run ended.
+    // The frames since the last run ended. Called between the step and the picture of the frame in which the run was
+    // decided: that frame, the whole of it, counts to the next run.
     void AddRunTo(Json& report) {
-        report.Set("stepMs", Percentiles(std::vector(_stepMs.begin() + _run.firstStep, _stepMs.end())));
+        const size_t nextStep = std::max(_stepMs.size(), size_t{1}) - 1;
+        report.Set("stepMs", Percentiles(std::vector(_stepMs.begin() + _run.firstStep,
+                                                     _stepMs.begin() + std::max(nextStep, _run.firstStep))));
         report.Set("drawMs", Percentiles(std::vector(_drawMs.begin() + _run.firstDraw, _drawMs.end())));
         report.Set("frameMs", Percentiles(std::vector(_frameMs.begin() + _run.firstFrame, _frameMs.end())));
         report.Set("worstFrames", _run.worst.ToJson());
@@ -179,7 +182,7 @@ public:
         report.Set("rssMb", ResidentMb());
         _maxDrawCalls = std::max(_maxDrawCalls, _run.drawCalls);
         _maxTriangles = std::max(_maxTriangles, _run.triangles);
-        _run = {.firstStep = _stepMs.size(), .firstDraw = _drawMs.size(), .firstFrame = _frameMs.size()};
+        _run = {.firstStep = nextStep, .firstDraw = _drawMs.size(), .firstFrame = _frameMs.size()};
     }
 
     void AddTo(Json& summary) {
