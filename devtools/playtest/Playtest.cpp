@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <fstream>
 #include <numeric>
 
@@ -17,6 +18,8 @@
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Storage.h"
+#include "finale/EndGame.h"
+#include "finale/FinishController.h"
 #include "playtest/Referee.h"
 
 namespace playtest {
@@ -37,6 +40,14 @@ double Milliseconds(const Work& work) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The processor time that the whole process has had, over all its threads, the driver's too. Unlike the time on the
+// clock, it does not grow while other programs hold the cores.
+double ProcessorMs() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
 // Resident memory now, from the kernel's own count of pages.
 int ResidentMb() {
     std::ifstream statm("/proc/self/statm");
@@ -45,11 +56,80 @@ int ResidentMb() {
     return static_cast<int>(resident * sysconf(_SC_PAGESIZE) / (1024 * 1024));
 }
 
-// What the frames cost, over each run and over the whole.
+// What was happening in a frame: the level shown, from 1 (0 before the first), and the run's state, "loading"
+// between levels, or the end game that is being played.
+struct Moment {
+    int level = 0;
+    std::string state;
+};
+
+Moment Now() {
+    Moment now;
+    if (rollcall::LevelManager::initialized()) now.level = rollcall::LevelManager::instance().levelNumber() + 1;
+    const std::optional<Stage> stage = Stage::Current();
+    if (!stage) {
+        now.state = "loading";
+        return now;
+    }
+    const auto& state = stage->Get<rollcall::GameSceneState>();
+    now.state = state.state() ? std::string(state.state()->id()) : "none";
+    const auto* endGame = stage->Get<rollcall::FinishController>().endGame();
+    if (state.IsIn<rollcall::GameSceneState::Finish>() && endGame) now.state += " " + endGame->name();
+    return now;
+}
+
+// One frame as the player waits for it: the step, then the picture if one is drawn.
+struct Frame {
+    int number = 0;
+    float stepMs = 0, drawMs = 0;
+    float processorMs = 0;
+    Moment moment;
+
+    float ms = 0;  // the step and the picture
+    Json ToJson() const {
+        return Json::Object({{"frame", number},
+                             {"ms", engine::Math::Round(ms, 1)},
+                             {"stepMs", engine::Math::Round(stepMs, 1)},
+                             {"drawMs", engine::Math::Round(drawMs, 1)},
+                             {"processorMs", engine::Math::Round(processorMs, 1)},
+                             {"level", moment.level},
+                             {"state", moment.state}});
+    }
+};
+
+// The worst frames by some measure, worst first.
+class Worst {
+public:
+    Worst(size_t kept, float Frame::*measure) : _kept(kept), _measure(measure) {}
+    void Add(const Frame& frame) {
+        const auto cost = [this](const Frame& of) { return of.*_measure; };
+        if (_frames.size() == _kept && cost(frame) <= cost(_frames.back())) return;
+        _frames.insert(std::ranges::upper_bound(_frames, cost(frame), std::greater{}, cost), frame);
+        if (_frames.size() > _kept) _frames.pop_back();
+    }
+    Json ToJson() const {
+        Json list = Json::Array();
+        for (const Frame& frame : _frames) list.Append(frame.ToJson());
+        return list;
+    }
+    float most() const { return _frames.empty() ? 0 : _frames.front().*_measure; }
+
+private:
+    size_t _kept;
+    float Frame::*_measure;
+    std::vector<Frame> _frames;
+};
+
+constexpr size_t WorstFramesKept = 8;
+
+// What the frames cost, over each run and over the whole. A frame is what the player waits for: the step, and the
+// picture when there is one. They are counted from the second: the first brings up the first picture, and waits for
+// the whole boot.
 class Meter {
 public:
-    void Step(rollcall::App& app, float seconds) {
+    void Step(rollcall::App& app, float seconds, int number) {
         const bool wasLoading = !Stage::Current();
+        _processorAtStart = ProcessorMs();
         const double cost = Milliseconds([&] { app.Step(seconds); });
         _stepMs.push_back(static_cast<float>(cost));
         _simulatedSeconds += seconds;
@@ -57,31 +137,52 @@ public:
         _reloadMs = wasLoading || isLoading ? _reloadMs + cost : 0;
         if (_hasStarted) _maxReloadMs = std::max(_maxReloadMs, _reloadMs);
         _hasStarted |= !isLoading;
+        _frame = {.number = number, .stepMs = static_cast<float>(cost), .moment = Now()};
+        _frame.processorMs = static_cast<float>(ProcessorMs() - _processorAtStart);
     }
 
     void Draw(rollcall::App& app) {
         engine::Graphics& graphics = *engine::FindService<engine::Graphics>();
         // As the game's own loop does, with the copy to the window.
-        _drawMs.push_back(static_cast<float>(Milliseconds([&] {
+        _frame.drawMs = static_cast<float>(Milliseconds([&] {
             app.Draw();
             graphics.Present();
             engine::Graphics::Finish();
-        })));
+        }));
+        _drawMs.push_back(_frame.drawMs);
+        _frame.processorMs = static_cast<float>(ProcessorMs() - _processorAtStart);
         const auto& stats = graphics.stats();
         _run.drawCalls = std::max(_run.drawCalls, stats.drawCalls);
         _run.triangles = std::max(_run.triangles, stats.triangles);
     }
 
-    // The frames since the last run ended.
+    // After the frame's step and picture.
+    void EndFrame() {
+        _frame.ms = _frame.stepMs + _frame.drawMs;
+        if (std::exchange(_pastFirstPicture, true)) {
+            _frameMs.push_back(_frame.ms);
+            _processorMs.push_back(_frame.processorMs);
+            _worst.Add(_frame);
+            _mostWork.Add(_frame);
+            _run.worst.Add(_frame);
+        }
+    }
+
+    // The frames since the last run ended. Called between the step and the picture of the frame in which the run was
+    // decided: that frame, the whole of it, counts to the next run.
     void AddRunTo(Json& report) {
-        report.Set("stepMs", Percentiles(std::vector(_stepMs.begin() + _run.firstStep, _stepMs.end())));
+        const size_t nextStep = std::max(_stepMs.size(), size_t{1}) - 1;
+        report.Set("stepMs", Percentiles(std::vector(_stepMs.begin() + _run.firstStep,
+                                                     _stepMs.begin() + std::max(nextStep, _run.firstStep))));
         report.Set("drawMs", Percentiles(std::vector(_drawMs.begin() + _run.firstDraw, _drawMs.end())));
+        report.Set("frameMs", Percentiles(std::vector(_frameMs.begin() + _run.firstFrame, _frameMs.end())));
+        report.Set("worstFrames", _run.worst.ToJson());
         report.Set("drawCalls", _run.drawCalls);
         report.Set("triangles", _run.triangles);
         report.Set("rssMb", ResidentMb());
         _maxDrawCalls = std::max(_maxDrawCalls, _run.drawCalls);
         _maxTriangles = std::max(_maxTriangles, _run.triangles);
-        _run = {.firstStep = _stepMs.size(), .firstDraw = _drawMs.size()};
+        _run = {.firstStep = nextStep, .firstDraw = _drawMs.size(), .firstFrame = _frameMs.size()};
     }
 
     void AddTo(Json& summary) {
@@ -91,6 +192,17 @@ public:
         summary.Set("timesRealTime", engine::Math::Round(_simulatedSeconds / std::max(stepSeconds, 1e-9), 1));
         summary.Set("stepMs", Percentiles(_stepMs));
         summary.Set("drawMs", Percentiles(_drawMs));
+        const Json frames = Percentiles(_frameMs);
+        summary.Set("frameMs", frames);
+        if (!_frameMs.empty())
+            summary.Set("worstOverMedian", engine::Math::Round(_worst.most() / frames["p50"].number(), 2));
+        summary.Set("worstFrames", _worst.ToJson());
+        // The same by processor time, which tells a frame that had more to do from one that was kept waiting.
+        const Json work = Percentiles(_processorMs);
+        summary.Set("frameProcessorMs", work);
+        if (!_processorMs.empty())
+            summary.Set("mostWorkOverMedian", engine::Math::Round(_mostWork.most() / work["p50"].number(), 2));
+        summary.Set("mostWorkFrames", _mostWork.ToJson());
         summary.Set("maxDrawCalls", std::max(_maxDrawCalls, _run.drawCalls));
         summary.Set("maxTriangles", std::max(_maxTriangles, _run.triangles));
         summary.Set("maxReloadMs", engine::Math::Round(_maxReloadMs, 1));
@@ -112,14 +224,20 @@ private:
     }
 
     struct Run {
-        size_t firstStep = 0, firstDraw = 0;
+        size_t firstStep = 0, firstDraw = 0, firstFrame = 0;
         int drawCalls = 0, triangles = 0;
+        Worst worst{WorstFramesKept, &Frame::ms};
     };
 
-    std::vector<float> _stepMs, _drawMs;
+    std::vector<float> _stepMs, _drawMs, _frameMs, _processorMs;
     double _simulatedSeconds = 0;
     double _reloadMs = 0, _maxReloadMs = 0;
     bool _hasStarted = false;
+    Frame _frame;
+    bool _pastFirstPicture = false;
+    double _processorAtStart = 0;
+    Worst _worst{WorstFramesKept, &Frame::ms};
+    Worst _mostWork{WorstFramesKept, &Frame::processorMs};
     Run _run;
     int _maxDrawCalls = 0, _maxTriangles = 0;
 };
@@ -157,7 +275,7 @@ bool Play(Options options, const std::function<void(const Json&)>& report) {
     while (frame != lastFrame && !stalled && !engine::Application::exitCode()) {
         ++frame;
         if (backAt == 0 && !backPressed && (options.frames || runs < options.runs)) bot->Act(seconds);
-        meter.Step(app, seconds);
+        meter.Step(app, seconds, frame);
         if (auto run = referee.Watch(seconds)) {
             meter.AddRunTo(*run);
             report(*run);
@@ -173,6 +291,7 @@ bool Play(Options options, const std::function<void(const Json&)>& report) {
         if (picture)
             engine::FindService<engine::Graphics>()->Capture().SavePng(
                 *options.shots / fmt::format("{:06}{}.png", frame, backPressed ? "-back" : ""));
+        meter.EndFrame();
         if (options.back && std::exchange(backPressed, false)) {
             for (const engine::Button* stay : engine::Scenes::app().FindComponents<engine::Button>()) {
                 if (stay->name() == "AgainButton") stay->onClick.Invoke();

@@ -109,8 +109,8 @@ void App::Step(float seconds) {
 
 void App::Draw() {
     engine::Graphics& graphics = *engine::FindService<engine::Graphics>();
-    // After the first picture, so as not to delay it.
-    if (engine::Time::frameCount() > 1 && !std::exchange(_warmedUp, true)) graphics.WarmUp();
+    // After the first picture, so as not to delay it, a piece a frame.
+    if (engine::Time::frameCount() > 1 && !_warmedUp) _warmedUp = !graphics.WarmUp();
     graphics.Draw();
 }
 

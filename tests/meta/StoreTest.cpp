@@ -5,7 +5,9 @@
 #include "engine/core/Application.h"
 #include "engine/render/Graphics.h"
 #include "gameplay/ladder/VehicleMode.h"
+#include "gameplay/settings/GameSettings.h"
 #include "gameplay/states/GameSceneState.h"
+#include "gameplay/vehicles/VehicleDummy.h"
 #include "meta/Campaign.h"
 #include "meta/store/StoreWindow.h"
 
@@ -46,19 +48,20 @@ TEST(Store, AnUnlockedVehicleIsBoughtSelectedAndDriven) {
     player.Win();
 }
 
-// Taking them all at the first opening held up that frame; a gift still in its box is never shown, and a game without
-// a renderer shows none.
-TEST(Store, ThePicturesItShowsAreTakenWhileTheGameLoadsAndOnlyWhenItDraws) {
+// Taking them at the first opening held up that frame, and taking them in the level's first frames made it stutter as
+// it came up: every vehicle's picture, a gift's still in its box too, is taken behind the loading screen before the
+// level stands. A game without a renderer takes none.
+TEST(Store, ThePicturesAreAllTakenBeforeTheLevelStandsAndOnlyWhenItDraws) {
     using Display = rollcall::AppOptions::Display;
     for (const Display display : {Display::None, Display::Offscreen}) {
         SCOPED_TRACE(display == Display::None ? "without a renderer" : "offscreen");
         test::Setup setup;
         setup.app.display = display;
         const Game game(setup);
-        const auto& rung = engine::Content::Load<rollcall::VehicleMode>("Rungs/1");
-        EXPECT_EQ(rung.main.icon->painted(), display == Display::Offscreen);
-        EXPECT_EQ(rung.alt2.icon->painted(), display == Display::Offscreen);
-        EXPECT_FALSE(rung.alt1.icon->painted());
+        for (const rollcall::VehicleMode* rung : rollcall::VehicleSettings::def()->modes) {
+            for (const rollcall::VehicleMode::VehicleInfo& info : rung->infos())
+                EXPECT_EQ(info.icon->painted(), display == Display::Offscreen) << info.dummy->id();
+        }
     }
 }
 

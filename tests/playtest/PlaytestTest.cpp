@@ -129,6 +129,44 @@ TEST(Playtest, TheRecklessBotLosesAndStartsTheLevelAgain) {
     const Reports reports = PlayWith({.bot = BotKind::Reckless, .level = 4, .runs = 2});
     EXPECT_THAT(reports.Column("outcome"), ElementsAre("failed", "failed"));
     EXPECT_EQ(reports.runs.back()["level"], Json(4));
+
+    // The worst frames of each run and of the whole are told worst first, with where they fell; the first frame,
+    // which waits for the boot, is not among them.
+    const auto expectWorst = [](const Json& report, int firstFrame, int lastFrame) {
+        const std::vector<Json>& worst = report["worstFrames"].items();
+        ASSERT_THAT(worst, SizeIs(8));
+        for (size_t rank = 0; rank < worst.size(); ++rank) {
+            const Json& frame = worst[rank];
+            EXPECT_THAT(frame["frame"].integer(), testing::AllOf(testing::Ge(firstFrame), testing::Le(lastFrame)));
+            SCOPED_TRACE(frame.Dump());
+            // Before the first level stands, no level has been chosen.
+            const bool loading = frame["state"] == Json("loading");
+            EXPECT_TRUE(frame["level"] == Json(4) || (loading && frame["level"] == Json(0)));
+            EXPECT_THAT(frame["state"].string(), testing::AnyOf("loading", "Start", "Play", "End"));
+            EXPECT_NEAR(frame["ms"].number(), frame["stepMs"].number() + frame["drawMs"].number(), 0.11);
+            if (rank > 0) {
+                EXPECT_LE(frame["ms"].number(), worst[rank - 1]["ms"].number());
+            }
+        }
+        EXPECT_NEAR(worst.front()["ms"].number(), report["frameMs"]["max"].number(), 0.051);
+    };
+    const auto lastFrameOf = [](const Json& run) {
+        int last = 0;
+        for (const Json& frame : run["worstFrames"].items()) last = std::max<int>(last, frame["frame"].integer());
+        return last;
+    };
+    const int frames = static_cast<int>(reports.summary["frames"].integer());
+    expectWorst(reports.runs.front(), 2, frames);
+    expectWorst(reports.runs.back(), lastFrameOf(reports.runs.front()) + 1, frames);
+    expectWorst(reports.summary, 2, frames);
+    // And by processor time.
+    const std::vector<Json>& mostWork = reports.summary["mostWorkFrames"].items();
+    ASSERT_THAT(mostWork, SizeIs(8));
+    EXPECT_NEAR(mostWork.front()["processorMs"].number(), reports.summary["frameProcessorMs"]["max"].number(), 0.051);
+    for (size_t rank = 1; rank < mostWork.size(); ++rank)
+        EXPECT_LE(mostWork[rank]["processorMs"].number(), mostWork[rank - 1]["processorMs"].number());
+    const double ratio = reports.summary["frameMs"]["max"].number() / reports.summary["frameMs"]["p50"].number();
+    EXPECT_NEAR(reports.summary["worstOverMedian"].number(), ratio, ratio / 100);
 }
 
 TEST(Playtest, AWindowWithoutAWayOnStallsTheRunAtOnce) {

@@ -86,19 +86,30 @@ Graphics::Graphics() : _gpu(std::make_unique<Gpu>()) {}
 
 Graphics::~Graphics() = default;
 
-void Graphics::WarmUp() {
-    // The frame buffer too is made now rather than in the first frame of the world, which has enough to do.
-    if (!_gpu->frame) _gpu->frame.emplace(Screen::size());
-    const gl::RenderTarget target({1, 1});
-    const View view(Mat4(1), Mat4(1), target.size(), {});
-    gl::DrawStats ignored;
-    target.Begin(Color::Clear());
-    _gpu->screen().DrawSky(view, ignored);
-    _gpu->world().WarmUp(view);
-    target.Resolve();
-    _gpu->screen().DrawVignette(Color::White(), ignored);
-    // What is drawn into the window next covers this pixel.
-    target.CopyToWindow();
+bool Graphics::WarmUp() {
+    // The frame buffer, the screen's programs and the world's are made, then each is drawn with once, and last comes
+    // the copy to the window.
+    constexpr int Made = 3;
+    constexpr int Pieces = Made + 2 + WorldPass::WarmUpPieces + 1;
+    static_assert(Pieces == WarmUpPieces);
+    const int piece = _warmedPieces++;
+    if (piece == 0 && !_gpu->frame) _gpu->frame.emplace(Screen::size());
+    if (piece == 1) _gpu->screen();
+    if (piece == 2) _gpu->world();
+    if (piece >= Made && piece < Pieces) {
+        const gl::RenderTarget target({1, 1});
+        const View view(Mat4(1), Mat4(1), target.size(), {});
+        gl::DrawStats ignored;
+        target.Begin(Color::Clear());
+        const int draw = piece - Made;
+        if (draw == 0) _gpu->screen().DrawSky(view, ignored);
+        if (draw > 0 && draw <= WorldPass::WarmUpPieces) _gpu->world().WarmUp(view, draw - 1);
+        target.Resolve();
+        if (draw == WorldPass::WarmUpPieces + 1) _gpu->screen().DrawVignette(Color::White(), ignored);
+        // What is drawn into the window next covers this pixel.
+        if (piece == Pieces - 1) target.CopyToWindow();
+    }
+    return _warmedPieces < Pieces;
 }
 
 void Graphics::Draw() {

@@ -28,10 +28,12 @@ public:
     Graphics();
     ~Graphics();
 
-    // Drivers finish a shader only when it is first drawn with. This has them do so now, for every kind of surface and
-    // for the copy to the window, and makes the frame buffer: call it once the first picture is up, so that no effect
-    // stutters at its first use.
-    void WarmUp();
+    // Drivers finish a shader only when it is first drawn with. This has them do so ahead, for every kind of surface
+    // and for the copy to the window, and makes the frame buffer: call it once a frame once the first picture is up,
+    // so that no effect stutters at its first use. Each call does one piece, so that no frame waits long for the
+    // driver; false once all is done, after so many.
+    static constexpr int WarmUpPieces = 10;
+    bool WarmUp();
 
     // Says that the screen is the window's whole picture, as in the game's own loop. Then the frames before the
     // warm-up that have no world in them are drawn straight into the window: the first picture is up sooner for want
@@ -61,6 +63,7 @@ private:
     std::unique_ptr<Gpu> _gpu;
     gl::DrawStats _stats;
     bool _screenIsWindow = false;
+    int _warmedPieces = 0;
 };
 
 }  // namespace engine

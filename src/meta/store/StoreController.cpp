@@ -4,8 +4,6 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Random.h"
-#include "engine/render/Graphics.h"
-#include "engine/streams/Routine.h"
 #include "framework/QJSgnl.h"
 #include "framework/UISfxPlayers.h"
 #include "framework/currency/FlyingBunchIconsAnimation.h"
@@ -50,27 +48,6 @@ void StoreController::Construct() {
         PlayClick(buttonUiClickSfxPlayer);
         HighlightButton(button);
     });
-    if (engine::FindService<engine::Graphics>()) engine::StartRoutine(openStoreButton, PaintIcons(shownIcons()));
-}
-
-// The store's first opening would take the pictures of all the vehicles it shows in that one frame. They are taken
-// one a frame from the start instead, while the loading screen still covers the level.
-engine::Routine StoreController::PaintIcons(std::vector<const engine::Sprite*> icons) {
-    for (const engine::Sprite* icon : icons) {
-        co_await engine::Wait::NextFrame();
-        icon->Prepare();
-    }
-}
-
-// In the store's order, as ValidateButton shows them: a locked vehicle shows its picture too, dimmed.
-std::vector<const engine::Sprite*> StoreController::shownIcons() const {
-    std::vector<const engine::Sprite*> icons;
-    for (const VehicleMode* mode : VehicleSettings::def()->modes) {
-        for (const VehicleMode::VehicleInfo& info : mode->infos()) {
-            if (info.icon && !IsWrapped(info.dummy)) icons.push_back(info.icon);
-        }
-    }
-    return icons;
 }
 
 void StoreController::Dispose() {

@@ -5,7 +5,6 @@
 
 #include "engine/canvas/Sprite.h"
 #include "engine/inject/Phases.h"
-#include "engine/streams/Routine.h"
 #include "gameplay/GCController.h"
 
 namespace rollcall {
@@ -46,7 +45,6 @@ public:
     IHapticService* hapticService = nullptr;
 
 private:
-    static engine::Routine PaintIcons(std::vector<const engine::Sprite*> icons);
     void SetUpWindow(StoreWindow* window);
     void LetGoOfWindow();
     void ValidateWindow();
@@ -67,7 +65,6 @@ private:
 
     VehiclesRecord& record() const;
     VehicleDummy* highlightedDummy() const;
-    std::vector<const engine::Sprite*> shownIcons() const;
     bool IsLocked(const VehicleDummy* dummy) const;
     bool IsWrapped(const VehicleDummy* dummy) const;
 

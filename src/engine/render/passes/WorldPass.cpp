@@ -56,19 +56,17 @@ void WorldPass::Draw(const View& view, std::span<Renderer* const> renderers, gl:
     DrawAllTriangles(Layer::SeeThrough, stats);
 }
 
-void WorldPass::WarmUp(const View& view) {
+void WorldPass::WarmUp(const View& view, int piece) {
     const MeshData triangle{{{{-1, -1, 0}}, {{0, 1, 0}}, {{1, -1, 0}}}, {0, 1, 2}};
     gl::DrawStats ignored;
     Material material;
+    // Solid and see-through, each plain and textured.
+    material.transparent = piece >= 2;
+    const bool textured = piece % 2 == 1;
+    material.texture = textured ? _shadows.material().texture : nullptr;
+    material.worldMapped = textured && !material.transparent;
     _shader.Begin(view);
-    for (const bool transparent : {false, true}) {
-        material.transparent = transparent;
-        material.texture = nullptr;
-        DrawTriangles(triangle, material, ignored);
-        material.texture = _shadows.material().texture;
-        material.worldMapped = !transparent;
-        DrawTriangles(triangle, material, ignored);
-    }
+    DrawTriangles(triangle, material, ignored);
 }
 
 void WorldPass::DrawItems(std::span<const DrawItem> items, Layer layer, gl::DrawStats& stats) {

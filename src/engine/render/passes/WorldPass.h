@@ -14,8 +14,9 @@ class Renderer;
 class WorldPass {
 public:
     void Draw(const View& view, std::span<Renderer* const> renderers, gl::DrawStats& stats);
-    // Draws a triangle with each kind of material.
-    void WarmUp(const View& view);
+    // Draws a triangle with one kind of material, from 0 to WarmUpPieces - 1.
+    static constexpr int WarmUpPieces = 4;
+    void WarmUp(const View& view, int piece);
 
 private:
     enum class Layer { Solid, SeeThrough };
