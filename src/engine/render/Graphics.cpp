@@ -17,6 +17,9 @@
 namespace engine {
 namespace {
 
+// The game's own pictures; a portrait, on nothing, is multisampled instead, as the pass smooths only opaque pictures.
+constexpr gl::RenderTarget::Edges SmoothedByPass = gl::RenderTarget::Edges::SmoothedByPass;
+
 Color Opaque(Color color) {
     return {color.r, color.g, color.b, 1};
 }
@@ -50,8 +53,10 @@ struct Graphics::Gpu {
         const View view(camera->worldToCamera(), camera->Projection(size.x / size.y), target.size(), settings);
         target.Begin(Opaque(settings.fogColor));
         screen().DrawSky(view, stats);
-        world().Draw(view, scene.renderers(), stats);
+        const bool smoothedByPass = target.edges() == gl::RenderTarget::Edges::SmoothedByPass;
+        world().Draw(view, scene.renderers(), stats, smoothedByPass);
         target.Resolve();
+        if (smoothedByPass) screen().SmoothEdges(target.size(), stats);
         for (const PostProcessVolume* volume : scene.volumes)
             screen().DrawVignette(volume->color() * Color{1, 1, 1, Math::Clamp01(volume->weight())}, stats);
     }
@@ -88,14 +93,15 @@ Graphics::~Graphics() = default;
 
 void Graphics::WarmUp() {
     // The frame buffer too is made now rather than in the first frame of the world, which has enough to do.
-    if (!_gpu->frame) _gpu->frame.emplace(Screen::size());
-    const gl::RenderTarget target({1, 1});
+    if (!_gpu->frame) _gpu->frame.emplace(Screen::size(), SmoothedByPass);
+    const gl::RenderTarget target({1, 1}, SmoothedByPass);
     const View view(Mat4(1), Mat4(1), target.size(), {});
     gl::DrawStats ignored;
     target.Begin(Color::Clear());
     _gpu->screen().DrawSky(view, ignored);
     _gpu->world().WarmUp(view);
     target.Resolve();
+    _gpu->screen().SmoothEdges(target.size(), ignored);
     _gpu->screen().DrawVignette(Color::White(), ignored);
     // What is drawn into the window next covers this pixel.
     target.CopyToWindow();
@@ -110,7 +116,7 @@ void Graphics::Draw() {
         _gpu->windowSize = size;
         gl::RenderTarget::BeginWindow(size, Opaque(RenderSettings::Current().fogColor));
     } else {
-        if (!_gpu->frame || _gpu->frame->size() != size) _gpu->frame.emplace(size);
+        if (!_gpu->frame || _gpu->frame->size() != size) _gpu->frame.emplace(size, SmoothedByPass);
         _gpu->DrawWorld(camera, *_gpu->frame, _stats);
     }
     for (const auto& [order, overlay] : Service<RenderWorld>().overlays()) overlay(size, _stats);
@@ -130,7 +136,7 @@ Bitmap Graphics::Capture() const {
 }
 
 Bitmap Graphics::Render(const Camera& camera, IVec2 size) {
-    const gl::RenderTarget target(size);
+    const gl::RenderTarget target(size, SmoothedByPass);
     gl::DrawStats ignored;
     _gpu->DrawWorld(&camera, target, ignored);
     return target.Read();

@@ -40,7 +40,8 @@ std::vector<Group> Grouped(std::span<const DrawItem> items, float order) {
 
 }  // namespace
 
-void WorldPass::Draw(const View& view, std::span<Renderer* const> renderers, gl::DrawStats& stats) {
+void WorldPass::Draw(const View& view, std::span<Renderer* const> renderers, gl::DrawStats& stats, bool markEdges) {
+    _markEdges = markEdges;
     _list.Begin(view);
     for (const Renderer* renderer : renderers) {
         if (view.Sees(renderer->bounds())) renderer->Submit(_list);
@@ -64,6 +65,9 @@ void WorldPass::WarmUp(const View& view) {
     for (const bool transparent : {false, true}) {
         material.transparent = transparent;
         material.texture = nullptr;
+        material.gloss = 0;
+        DrawTriangles(triangle, material, ignored);
+        material.gloss = 1;
         DrawTriangles(triangle, material, ignored);
         material.texture = _shadows.material().texture;
         material.worldMapped = !transparent;
@@ -80,7 +84,12 @@ void WorldPass::DrawItems(std::span<const DrawItem> items, Layer layer, gl::Draw
         geometry.SetInstances(_instances);
         ApplyState(*key.material, layer, key.mirrored);
         _shader.Use(*key.material, key.mesh);
-        geometry.Draw(stats, 0, key.mesh->levels()[key.level].data.indices.size(), _instances.size());
+        const size_t triangleIndices = key.mesh->levels()[key.level].data.indices.size();
+        geometry.Draw(stats, 0, triangleIndices, _instances.size());
+        if (!_markEdges) continue;
+        _shader.UseMarker(*key.mesh);
+        gl::MarkEdges();
+        geometry.DrawLines(triangleIndices, key.mesh->EdgeIndexCount(key.level), _instances.size());
     }
 }
 

@@ -13,7 +13,8 @@ class Renderer;
 // Draws renderers into the current target: solid things, shadows, custom batches, then see-through things.
 class WorldPass {
 public:
-    void Draw(const View& view, std::span<Renderer* const> renderers, gl::DrawStats& stats);
+    // Marking edges leaves the stencil marked where meshes have edges, for the edge smoothing.
+    void Draw(const View& view, std::span<Renderer* const> renderers, gl::DrawStats& stats, bool markEdges = false);
     // Draws a triangle with each kind of material.
     void WarmUp(const View& view);
 
@@ -25,6 +26,7 @@ private:
     void DrawTriangles(const MeshData& triangles, const Material& material, gl::DrawStats& stats);
     static void ApplyState(const Material& material, Layer layer, bool mirrored);
 
+    bool _markEdges = false;
     DrawList _list;
     SurfaceShader _shader;
     BlobShadows _shadows;
