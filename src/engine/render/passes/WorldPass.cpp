@@ -62,6 +62,13 @@ void WorldPass::WarmUp(const View& view) {
     gl::DrawStats ignored;
     Material material;
     _shader.Begin(view);
+    const Mesh mesh(triangle);
+    gl::Geometry& geometry = mesh.Upload(0);
+    _instances.assign(1, SurfaceShader::Instance::Of(Mat4(1), Color::White()));
+    geometry.SetInstances(_instances);
+    _shader.UseMarker(mesh);
+    gl::MarkEdges();
+    geometry.DrawLines(triangle.indices.size(), mesh.EdgeIndexCount(0));
     for (const bool transparent : {false, true}) {
         material.transparent = transparent;
         material.texture = nullptr;
