@@ -17,6 +17,9 @@
 namespace engine {
 namespace {
 
+// The game's own pictures; a portrait, on nothing, is multisampled instead, as the pass smooths only opaque pictures.
+constexpr gl::RenderTarget::Edges SmoothedByPass = gl::RenderTarget::Edges::SmoothedByPass;
+
 Color Opaque(Color color) {
     return {color.r, color.g, color.b, 1};
 }
@@ -50,8 +53,10 @@ struct Graphics::Gpu {
         const View view(camera->worldToCamera(), camera->Projection(size.x / size.y), target.size(), settings);
         target.Begin(Opaque(settings.fogColor));
         screen().DrawSky(view, stats);
-        world().Draw(view, scene.renderers(), stats);
+        const bool smoothedByPass = target.edges() == gl::RenderTarget::Edges::SmoothedByPass;
+        world().Draw(view, scene.renderers(), stats, smoothedByPass);
         target.Resolve();
+        if (smoothedByPass) screen().SmoothEdges(target.size(), stats);
         for (const PostProcessVolume* volume : scene.volumes)
             screen().DrawVignette(volume->color() * Color{1, 1, 1, Math::Clamp01(volume->weight())}, stats);
     }
@@ -93,11 +98,11 @@ bool Graphics::WarmUp() {
     constexpr int Pieces = Made + 2 + WorldPass::WarmUpPieces + 1;
     static_assert(Pieces == WarmUpPieces);
     const int piece = _warmedPieces++;
-    if (piece == 0 && !_gpu->frame) _gpu->frame.emplace(Screen::size());
+    if (piece == 0 && !_gpu->frame) _gpu->frame.emplace(Screen::size(), SmoothedByPass);
     if (piece == 1) _gpu->screen();
     if (piece == 2) _gpu->world();
     if (piece >= Made && piece < Pieces) {
-        const gl::RenderTarget target({1, 1});
+        const gl::RenderTarget target({1, 1}, SmoothedByPass);
         const View view(Mat4(1), Mat4(1), target.size(), {});
         gl::DrawStats ignored;
         target.Begin(Color::Clear());
@@ -105,7 +110,10 @@ bool Graphics::WarmUp() {
         if (draw == 0) _gpu->screen().DrawSky(view, ignored);
         if (draw > 0 && draw <= WorldPass::WarmUpPieces) _gpu->world().WarmUp(view, draw - 1);
         target.Resolve();
-        if (draw == WorldPass::WarmUpPieces + 1) _gpu->screen().DrawVignette(Color::White(), ignored);
+        if (draw == WorldPass::WarmUpPieces + 1) {
+            _gpu->screen().SmoothEdges(target.size(), ignored);
+            _gpu->screen().DrawVignette(Color::White(), ignored);
+        }
         // What is drawn into the window next covers this pixel.
         if (piece == Pieces - 1) target.CopyToWindow();
     }
@@ -121,7 +129,7 @@ void Graphics::Draw() {
         _gpu->windowSize = size;
         gl::RenderTarget::BeginWindow(size, Opaque(RenderSettings::Current().fogColor));
     } else {
-        if (!_gpu->frame || _gpu->frame->size() != size) _gpu->frame.emplace(size);
+        if (!_gpu->frame || _gpu->frame->size() != size) _gpu->frame.emplace(size, SmoothedByPass);
         _gpu->DrawWorld(camera, *_gpu->frame, _stats);
     }
     for (const auto& [order, overlay] : Service<RenderWorld>().overlays()) overlay(size, _stats);
@@ -141,7 +149,7 @@ Bitmap Graphics::Capture() const {
 }
 
 Bitmap Graphics::Render(const Camera& camera, IVec2 size) {
-    const gl::RenderTarget target(size);
+    const gl::RenderTarget target(size, SmoothedByPass);
     gl::DrawStats ignored;
     _gpu->DrawWorld(&camera, target, ignored);
     return target.Read();

@@ -57,8 +57,10 @@ public:
     // 1 on the axes along which scaling stretches only the middle, so that bevels and round ends keep their shape.
     Vec3 stretchAxes() const { return _stretchAxes; }
 
-    // Only while drawing.
+    // Only while drawing. After a level's triangles come the edges of its triangles, as lines.
     gl::Geometry& Upload(size_t level) const;
+    // Of a level that has been uploaded.
+    size_t EdgeIndexCount(size_t level) const { return _edgeIndexCounts[level]; }
 
 private:
     void SetLevels(std::vector<Level> levels);
@@ -68,6 +70,7 @@ private:
     Bounds _bounds;
     Vec3 _stretchAxes;
     mutable std::vector<std::unique_ptr<gl::Geometry>> _gpu;
+    mutable std::vector<size_t> _edgeIndexCounts;
 };
 
 }  // namespace engine

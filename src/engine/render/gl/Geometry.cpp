@@ -63,4 +63,11 @@ void Geometry::Draw(DrawStats& stats, size_t firstIndex, size_t indexCount, size
     stats.triangles += static_cast<int>(indexCount / 3 * instanceCount);
 }
 
+void Geometry::DrawLines(size_t firstIndex, size_t indexCount, size_t instanceCount) const {
+    if (indexCount == 0 || instanceCount == 0) return;
+    glBindVertexArray(_array.name());
+    glDrawElementsInstanced(GL_LINES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                            BufferOffset(firstIndex * sizeof(uint32_t)), static_cast<GLsizei>(instanceCount));
+}
+
 }  // namespace engine::gl

@@ -37,6 +37,8 @@ public:
 
     // Draws with the program in use.
     void Draw(DrawStats& stats, size_t firstIndex, size_t indexCount, size_t instanceCount = 1) const;
+    // The same, of lines, two indices each.
+    void DrawLines(size_t firstIndex, size_t indexCount, size_t instanceCount = 1) const;
 
 private:
     static void Fill(const Handle& buffer, std::span<const std::byte> data);

@@ -14,22 +14,49 @@ constexpr int Samples = 4;
 
 }  // namespace
 
-RenderTarget::RenderTarget(IVec2 size) : _size(size) {
+RenderTarget::RenderTarget(IVec2 size, Edges edges)
+    : _size(size),
+      _edges(edges),
+      _drawnColor(edges == Edges::Multisampled ? Handle::Kind::Renderbuffer : Handle::Kind::Texture) {
+    const auto check = [&] {
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+            throw FatalError(fmt::format("Cannot draw a picture of {}x{} pixels", size.x, size.y));
+    };
     const auto attach = [&](const Handle& frame, GLenum slot, const Handle& buffer, GLenum format, int samples) {
         glBindRenderbuffer(GL_RENDERBUFFER, buffer.name());
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
         glBindFramebuffer(GL_FRAMEBUFFER, frame.name());
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, slot, GL_RENDERBUFFER, buffer.name());
-        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-            throw FatalError(fmt::format("Cannot draw a picture of {}x{} pixels", size.x, size.y));
+        check();
     };
-    attach(_sampled, GL_COLOR_ATTACHMENT0, _sampledColor, GL_RGBA8, Samples);
-    attach(_sampled, GL_DEPTH_ATTACHMENT, _sampledDepth, GL_DEPTH_COMPONENT24, Samples);
+    const int samples = edges == Edges::Multisampled ? Samples : 0;
+    if (edges == Edges::Multisampled) {
+        attach(_drawn, GL_COLOR_ATTACHMENT0, _drawnColor, GL_RGBA8, samples);
+    } else {
+        // Linear, so that one look between two rows or columns takes in both.
+        glBindTexture(GL_TEXTURE_2D, _drawnColor.name());
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glBindFramebuffer(GL_FRAMEBUFFER, _drawn.name());
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _drawnColor.name(), 0);
+    }
     attach(_resolved, GL_COLOR_ATTACHMENT0, _resolvedColor, GL_RGBA8, 0);
+    if (edges == Edges::Multisampled) {
+        attach(_drawn, GL_DEPTH_ATTACHMENT, _drawnDepth, GL_DEPTH_COMPONENT24, samples);
+    } else {
+        // The stencil marks where the smoothing looks, and the smoothing draws into the resolved picture.
+        attach(_drawn, GL_DEPTH_STENCIL_ATTACHMENT, _drawnDepth, GL_DEPTH24_STENCIL8, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, _resolved.name());
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _drawnDepth.name());
+        check();
+    }
 }
 
 void RenderTarget::Begin(Color background) const {
-    Clear(_sampled.name(), _size, background);
+    Clear(_drawn.name(), _size, background);
 }
 
 void RenderTarget::BeginResolved(Color background) const {
@@ -57,12 +84,16 @@ void RenderTarget::Clear(unsigned frame, IVec2 size, Color background) {
     glViewport(0, 0, size.x, size.y);
     Apply({.depth = Depth::TestAndWrite});
     glClearColor(background.r, background.g, background.b, background.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 void RenderTarget::Resolve() const {
-    Copy(_sampled.name(), _resolved.name());
+    Copy(_drawn.name(), _resolved.name());
     Resume();
+    if (_edges == Edges::SmoothedByPass) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, _drawnColor.name());
+    }
 }
 
 void RenderTarget::Resume() const {

@@ -5,15 +5,23 @@
 
 namespace engine::gl {
 
-// A picture on the GPU, drawn in two stages: first with depth and anti-aliasing, then, resolved, without either.
+// A picture on the GPU, drawn in two stages: first with depth, then, resolved, without it. A multisampled target
+// smooths its edges by sampling each pixel four times. A single-sampled one is copied as it is, then smoothed by a
+// pass that reads the first stage as a texture, only where the first stage's stencil is marked: at a fraction of
+// the cost in time and memory.
 class RenderTarget {
 public:
-    explicit RenderTarget(IVec2 size);
+    enum class Edges { Multisampled, SmoothedByPass };
+
+    explicit RenderTarget(IVec2 size, Edges edges = Edges::Multisampled);
 
     IVec2 size() const { return _size; }
+    Edges edges() const { return _edges; }
 
     // Clears it, and makes it what is drawn into.
     void Begin(Color background) const;
+    // Copies the first stage into the resolved picture and makes that what is drawn into. A single-sampled target's
+    // first stage is left bound as the first texture, for the smoothing pass to draw from.
     void Resolve() const;
     // Goes straight to the second stage, for a picture with no world in it.
     void BeginResolved(Color background) const;
@@ -36,10 +44,11 @@ private:
     void Copy(unsigned from, unsigned to) const;
 
     IVec2 _size;
-    Handle _sampledColor{Handle::Kind::Renderbuffer};
-    Handle _sampledDepth{Handle::Kind::Renderbuffer};
+    Edges _edges;
+    Handle _drawnColor;
+    Handle _drawnDepth{Handle::Kind::Renderbuffer};
     Handle _resolvedColor{Handle::Kind::Renderbuffer};
-    Handle _sampled{Handle::Kind::Framebuffer};
+    Handle _drawn{Handle::Kind::Framebuffer};
     Handle _resolved{Handle::Kind::Framebuffer};
 };
 

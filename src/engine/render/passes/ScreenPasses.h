@@ -14,11 +14,14 @@ public:
     // Only above the horizon: the target has been cleared to the fog colour.
     void DrawSky(const View& view, gl::DrawStats& stats) const;
     void DrawVignette(Color color, gl::DrawStats& stats) const;
+    // Into the resolved picture of a target that smooths by a pass, from its first stage, bound as the first texture.
+    void SmoothEdges(IVec2 size, gl::DrawStats& stats) const;
 
 private:
     gl::Geometry _quad{gl::Attribute::Float2};
     gl::Program _sky;
     gl::Program _vignette;
+    gl::Program _smoothing;
 };
 
 }  // namespace engine

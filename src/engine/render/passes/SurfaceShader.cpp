@@ -7,16 +7,29 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view VertexSource = R"(
+// Where an instance puts a vertex, in world space.
+constexpr std::string_view PlacingSource = R"(
 layout(location = 0) in vec3 position;
+layout(location = 4) in mat3x4 rows;
+uniform vec3 stretchAxes, meshExtents;
+vec3 scale, endScale;
+
+vec3 Placed() {
+    scale = sqrt(rows[0].xyz * rows[0].xyz + rows[1].xyz * rows[1].xyz + rows[2].xyz * rows[2].xyz);
+    // Along a stretch axis the ends of the mesh take the smallest scale, and its middle takes up the rest.
+    endScale = mix(scale, vec3(min(scale.x, min(scale.y, scale.z))), stretchAxes);
+    vec3 end = sign(position) * meshExtents;
+    return vec4(end + (position - end) * endScale / scale, 1.0) * rows;
+}
+)";
+
+constexpr std::string_view VertexSource = R"(
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec2 uv;
 layout(location = 3) in vec4 vertexColor;
-layout(location = 4) in mat3x4 rows;
 layout(location = 7) in vec4 instanceColor;
 
 uniform vec3 sunDirection, sunLight, skyLight, groundLight;
-uniform vec3 stretchAxes, meshExtents;
 uniform vec2 tiling;
 uniform float glow, worldMapped;
 
@@ -27,12 +40,7 @@ out vec2 texel;
 #endif
 
 void main() {
-    vec3 scale = sqrt(rows[0].xyz * rows[0].xyz + rows[1].xyz * rows[1].xyz + rows[2].xyz * rows[2].xyz);
-
-    // Along a stretch axis the ends of the mesh take the smallest scale, and its middle takes up the rest.
-    vec3 endScale = mix(scale, vec3(min(scale.x, min(scale.y, scale.z))), stretchAxes);
-    vec3 end = sign(position) * meshExtents;
-    vec3 world = vec4(end + (position - end) * endScale / scale, 1.0) * rows;
+    vec3 world = Placed();
     vec3 n = normalize(vec4(normal / (endScale * scale), 0.0) * rows);
 
     // The sun wraps round a little, as on soft plastic.
@@ -70,6 +78,9 @@ void main() {
     vec4 map = texture(baseMap, texel);
     vec3 color = tint.rgb * map.rgb / max(map.a, 0.002);
     float alpha = tint.a * map.a;
+#elif defined(MATTE)
+    vec3 color = tint.rgb;
+    float alpha = tint.a;
 #else
     vec3 n = normalize(normalAndFog.xyz);
     float highlight = smoothstep(0.9, 1.0, dot(n, halfway));
@@ -86,6 +97,15 @@ void main() {
     color = mix(color * (1.0 - fog), Fogged(color, fog, gl_FragCoord.y), covers);
     result = vec4(color, covers) * alpha;
 }
+)";
+
+constexpr std::string_view MarkerVertexSource = R"(
+void main() { gl_Position = Project(Placed()); }
+)";
+
+constexpr std::string_view MarkerFragmentSource = R"(
+out vec4 result;
+void main() { result = vec4(0.0); }
 )";
 
 Vec3 Rgb(Color color) {
@@ -105,13 +125,20 @@ gl::Geometry SurfaceShader::MakeGeometry() {
 }
 
 SurfaceShader::SurfaceShader()
-    : _plain(VertexSource, FragmentSource, View::ShaderPrelude()),
-      _textured(VertexSource, FragmentSource, "#define TEXTURED\n" + std::string(View::ShaderPrelude())) {}
+    : _plain(std::string(PlacingSource) + std::string(VertexSource), FragmentSource, View::ShaderPrelude()),
+      _matte(std::string(PlacingSource) + std::string(VertexSource), FragmentSource,
+             "#define MATTE\n" + std::string(View::ShaderPrelude())),
+      _textured(std::string(PlacingSource) + std::string(VertexSource), FragmentSource,
+                "#define TEXTURED\n" + std::string(View::ShaderPrelude())),
+      _marker(std::string(PlacingSource) + std::string(MarkerVertexSource), MarkerFragmentSource,
+              View::ShaderPrelude()) {}
 
 void SurfaceShader::Begin(const View& view) const {
     const Sky& sky = view.settings().sky();
     const Vec3 sun = Math::Normalized(sky.sunDirection);
-    for (const gl::Program* program : {&_plain, &_textured}) {
+    _marker.Use();
+    view.SetUniforms(_marker);
+    for (const gl::Program* program : {&_plain, &_matte, &_textured}) {
         program->Use();
         view.SetUniforms(*program);
         program->Set("sunDirection", sun);
@@ -124,11 +151,12 @@ void SurfaceShader::Begin(const View& view) const {
 }
 
 void SurfaceShader::Use(const Material& material, const Mesh* mesh) const {
-    const gl::Program& program = material.texture ? _textured : _plain;
+    const float gloss = material.gloss * (1 - material.glow);
+    const gl::Program& program = material.texture ? _textured : gloss > 0 ? _plain : _matte;
     program.Use();
     program.Set("stretchAxes", mesh ? mesh->stretchAxes() : Vec3());
     program.Set("meshExtents", mesh ? mesh->bounds().extents : Vec3());
-    program.Set("gloss", material.gloss * (1 - material.glow));
+    program.Set("gloss", gloss);
     program.Set("glow", material.glow);
     program.Set("fogged", material.fogged ? 1.0f : 0.0f);
     program.Set("covers", material.additive ? 0.0f : 1.0f);
@@ -138,6 +166,12 @@ void SurfaceShader::Use(const Material& material, const Mesh* mesh) const {
     material.texture->Bind(repeats ? Texture::Sampling::Tiled : Texture::Sampling::Scaled);
     program.Set("tiling", material.tiling);
     program.Set("worldMapped", material.worldMapped ? 1.0f : 0.0f);
+}
+
+void SurfaceShader::UseMarker(const Mesh& mesh) const {
+    _marker.Use();
+    _marker.Set("stretchAxes", mesh.stretchAxes());
+    _marker.Set("meshExtents", mesh.bounds().extents);
 }
 
 }  // namespace engine

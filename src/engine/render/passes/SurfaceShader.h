@@ -28,10 +28,15 @@ public:
     void Begin(const View& view) const;
     // For the draws that follow. Without a mesh, they are of triangles that are in world space already.
     void Use(const Material& material, const Mesh* mesh) const;
+    // For drawing the edges of a mesh's instances, where the edge smoothing is to look.
+    void UseMarker(const Mesh& mesh) const;
 
 private:
     gl::Program _plain;
+    // Without the highlight and rim, which a surface without gloss lacks, for less work per pixel.
+    gl::Program _matte;
     gl::Program _textured;
+    gl::Program _marker;
 };
 
 }  // namespace engine

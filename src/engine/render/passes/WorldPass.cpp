@@ -40,7 +40,8 @@ std::vector<Group> Grouped(std::span<const DrawItem> items, float order) {
 
 }  // namespace
 
-void WorldPass::Draw(const View& view, std::span<Renderer* const> renderers, gl::DrawStats& stats) {
+void WorldPass::Draw(const View& view, std::span<Renderer* const> renderers, gl::DrawStats& stats, bool markEdges) {
+    _markEdges = markEdges;
     _list.Begin(view);
     for (const Renderer* renderer : renderers) {
         if (view.Sees(renderer->bounds())) renderer->Submit(_list);
@@ -59,13 +60,25 @@ void WorldPass::Draw(const View& view, std::span<Renderer* const> renderers, gl:
 void WorldPass::WarmUp(const View& view, int piece) {
     const MeshData triangle{{{{-1, -1, 0}}, {{0, 1, 0}}, {{1, -1, 0}}}, {0, 1, 2}};
     gl::DrawStats ignored;
-    Material material;
-    // Solid and see-through, each plain and textured.
-    material.transparent = piece >= 2;
-    const bool textured = piece % 2 == 1;
-    material.texture = textured ? _shadows.material().texture : nullptr;
-    material.worldMapped = textured && !material.transparent;
     _shader.Begin(view);
+    if (piece == 0) {
+        // The edges, into the stencil.
+        const Mesh mesh(triangle);
+        gl::Geometry& geometry = mesh.Upload(0);
+        _instances.assign(1, SurfaceShader::Instance::Of(Mat4(1), Color::White()));
+        geometry.SetInstances(_instances);
+        _shader.UseMarker(mesh);
+        gl::MarkEdges();
+        geometry.DrawLines(triangle.indices.size(), mesh.EdgeIndexCount(0));
+        return;
+    }
+    // Solid and see-through, each matte, glossy and textured.
+    const int kind = (piece - 1) % 3;
+    Material material;
+    material.transparent = piece > 3;
+    material.gloss = kind == 0 ? 0 : 1;
+    material.texture = kind == 2 ? _shadows.material().texture : nullptr;
+    material.worldMapped = kind == 2 && !material.transparent;
     DrawTriangles(triangle, material, ignored);
 }
 
@@ -78,7 +91,12 @@ void WorldPass::DrawItems(std::span<const DrawItem> items, Layer layer, gl::Draw
         geometry.SetInstances(_instances);
         ApplyState(*key.material, layer, key.mirrored);
         _shader.Use(*key.material, key.mesh);
-        geometry.Draw(stats, 0, key.mesh->levels()[key.level].data.indices.size(), _instances.size());
+        const size_t triangleIndices = key.mesh->levels()[key.level].data.indices.size();
+        geometry.Draw(stats, 0, triangleIndices, _instances.size());
+        if (!_markEdges) continue;
+        _shader.UseMarker(*key.mesh);
+        gl::MarkEdges();
+        geometry.DrawLines(triangleIndices, key.mesh->EdgeIndexCount(key.level), _instances.size());
     }
 }
 

@@ -13,9 +13,11 @@ class Renderer;
 // Draws renderers into the current target: solid things, shadows, custom batches, then see-through things.
 class WorldPass {
 public:
-    void Draw(const View& view, std::span<Renderer* const> renderers, gl::DrawStats& stats);
-    // Draws a triangle with one kind of material, from 0 to WarmUpPieces - 1.
-    static constexpr int WarmUpPieces = 4;
+    // Marking edges leaves the stencil marked where meshes have edges, for the edge smoothing.
+    void Draw(const View& view, std::span<Renderer* const> renderers, gl::DrawStats& stats, bool markEdges = false);
+    // Readies one of the shaders, from 0 to WarmUpPieces - 1: the edge marker, then a triangle with each kind of
+    // material.
+    static constexpr int WarmUpPieces = 7;
     void WarmUp(const View& view, int piece);
 
 private:
@@ -26,6 +28,7 @@ private:
     void DrawTriangles(const MeshData& triangles, const Material& material, gl::DrawStats& stats);
     static void ApplyState(const Material& material, Layer layer, bool mirrored);
 
+    bool _markEdges = false;
     DrawList _list;
     SurfaceShader _shader;
     BlobShadows _shadows;
