@@ -1,10 +1,8 @@
 #include "playtest/Playtest.h"
 
 #include <chrono>
-#include <cmath>
 #include <ctime>
 #include <fstream>
-#include <numeric>
 
 #include <fmt/core.h>
 #include <sys/resource.h>
@@ -20,6 +18,7 @@
 #include "engine/storage/Storage.h"
 #include "finale/EndGame.h"
 #include "finale/FinishController.h"
+#include "playtest/Durations.h"
 #include "playtest/Referee.h"
 
 namespace playtest {
@@ -131,7 +130,10 @@ public:
         const bool wasLoading = !Stage::Current();
         _processorAtStart = ProcessorMs();
         const double cost = Milliseconds([&] { app.Step(seconds); });
-        _stepMs.push_back(static_cast<float>(cost));
+        _stepMs.Add(cost);
+        // Held back a step: the frame in which a run is decided belongs to the next.
+        if (_lastStepMs) _run.stepMs.Add(*_lastStepMs);
+        _lastStepMs = cost;
         _simulatedSeconds += seconds;
         const bool isLoading = !Stage::Current();
         _reloadMs = wasLoading || isLoading ? _reloadMs + cost : 0;
@@ -149,7 +151,8 @@ public:
             graphics.Present();
             engine::Graphics::Finish();
         }));
-        _drawMs.push_back(_frame.drawMs);
+        _drawMs.Add(_frame.drawMs);
+        _run.drawMs.Add(_frame.drawMs);
         _frame.processorMs = static_cast<float>(ProcessorMs() - _processorAtStart);
         const auto& stats = graphics.stats();
         _run.drawCalls = std::max(_run.drawCalls, stats.drawCalls);
@@ -160,8 +163,9 @@ public:
     void EndFrame() {
         _frame.ms = _frame.stepMs + _frame.drawMs;
         if (std::exchange(_pastFirstPicture, true)) {
-            _frameMs.push_back(_frame.ms);
-            _processorMs.push_back(_frame.processorMs);
+            _frameMs.Add(_frame.ms);
+            _run.frameMs.Add(_frame.ms);
+            _processorMs.Add(_frame.processorMs);
             _worst.Add(_frame);
             _mostWork.Add(_frame);
             _run.worst.Add(_frame);
@@ -171,36 +175,34 @@ public:
     // The frames since the last run ended. Called between the step and the picture of the frame in which the run was
     // decided: that frame, the whole of it, counts to the next run.
     void AddRunTo(Json& report) {
-        const size_t nextStep = std::max(_stepMs.size(), size_t{1}) - 1;
-        report.Set("stepMs", Percentiles(std::vector(_stepMs.begin() + _run.firstStep,
-                                                     _stepMs.begin() + std::max(nextStep, _run.firstStep))));
-        report.Set("drawMs", Percentiles(std::vector(_drawMs.begin() + _run.firstDraw, _drawMs.end())));
-        report.Set("frameMs", Percentiles(std::vector(_frameMs.begin() + _run.firstFrame, _frameMs.end())));
+        report.Set("stepMs", _run.stepMs.ToJson());
+        report.Set("drawMs", _run.drawMs.ToJson());
+        report.Set("frameMs", _run.frameMs.ToJson());
         report.Set("worstFrames", _run.worst.ToJson());
         report.Set("drawCalls", _run.drawCalls);
         report.Set("triangles", _run.triangles);
         report.Set("rssMb", ResidentMb());
         _maxDrawCalls = std::max(_maxDrawCalls, _run.drawCalls);
         _maxTriangles = std::max(_maxTriangles, _run.triangles);
-        _run = {.firstStep = nextStep, .firstDraw = _drawMs.size(), .firstFrame = _frameMs.size()};
+        _run.Clear();
     }
 
     void AddTo(Json& summary) {
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
-        const double stepSeconds = std::accumulate(_stepMs.begin(), _stepMs.end(), 0.0) / 1000;
+        const double stepSeconds = _stepMs.totalMs() / 1000;
         summary.Set("timesRealTime", engine::Math::Round(_simulatedSeconds / std::max(stepSeconds, 1e-9), 1));
-        summary.Set("stepMs", Percentiles(_stepMs));
-        summary.Set("drawMs", Percentiles(_drawMs));
-        const Json frames = Percentiles(_frameMs);
+        summary.Set("stepMs", _stepMs.ToJson());
+        summary.Set("drawMs", _drawMs.ToJson());
+        const Json frames = _frameMs.ToJson();
         summary.Set("frameMs", frames);
-        if (!_frameMs.empty())
+        if (_frameMs.count() > 0)
             summary.Set("worstOverMedian", engine::Math::Round(_worst.most() / frames["p50"].number(), 2));
         summary.Set("worstFrames", _worst.ToJson());
         // The same by processor time, which tells a frame that had more to do from one that was kept waiting.
-        const Json work = Percentiles(_processorMs);
+        const Json work = _processorMs.ToJson();
         summary.Set("frameProcessorMs", work);
-        if (!_processorMs.empty())
+        if (_processorMs.count() > 0)
             summary.Set("mostWorkOverMedian", engine::Math::Round(_mostWork.most() / work["p50"].number(), 2));
         summary.Set("mostWorkFrames", _mostWork.ToJson());
         summary.Set("maxDrawCalls", std::max(_maxDrawCalls, _run.drawCalls));
@@ -212,24 +214,23 @@ public:
     }
 
 private:
-    // Over every frame: the sample below which that share of the frames fall.
-    static Json Percentiles(std::vector<float> samples) {
-        if (samples.empty()) return {};
-        std::ranges::sort(samples);
-        const auto at = [&](double share) {
-            const auto rank = static_cast<size_t>(std::ceil(share * static_cast<double>(samples.size())));
-            return engine::Math::Round(samples[std::max<size_t>(rank, 1) - 1], 3);
-        };
-        return Json::Object({{"p50", at(0.5)}, {"p99", at(0.99)}, {"max", at(1)}});
-    }
-
     struct Run {
-        size_t firstStep = 0, firstDraw = 0, firstFrame = 0;
+        Durations stepMs, drawMs, frameMs;
         int drawCalls = 0, triangles = 0;
         Worst worst{WorstFramesKept, &Frame::ms};
+
+        void Clear() {
+            stepMs.Clear();
+            drawMs.Clear();
+            frameMs.Clear();
+            drawCalls = triangles = 0;
+            worst = {WorstFramesKept, &Frame::ms};
+        }
     };
 
-    std::vector<float> _stepMs, _drawMs, _frameMs, _processorMs;
+    // Over every frame, however many: a long playtest must not grow by its own counting.
+    Durations _stepMs, _drawMs, _frameMs, _processorMs;
+    std::optional<double> _lastStepMs;
     double _simulatedSeconds = 0;
     double _reloadMs = 0, _maxReloadMs = 0;
     bool _hasStarted = false;
