@@ -57,7 +57,13 @@ std::unique_ptr<Mixer> Mixer::Open(bool loopback, bool limited) {
     al.device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
     if (!al.device) return nullptr;
 
-    std::vector<ALCint> attributes{ALC_OUTPUT_LIMITER_SOFT, limited ? ALC_TRUE : ALC_FALSE, ALC_HRTF_SOFT, ALC_FALSE};
+    // Only as many voices as there are sources, all of them mono, and none sends to an effect: the mixer keeps state
+    // for every voice it may be asked for.
+    std::vector<ALCint> attributes{ALC_OUTPUT_LIMITER_SOFT, limited ? ALC_TRUE : ALC_FALSE,
+                                   ALC_HRTF_SOFT,           ALC_FALSE,
+                                   ALC_MONO_SOURCES,        SourceCount,
+                                   ALC_STEREO_SOURCES,      0,
+                                   ALC_MAX_AUXILIARY_SENDS, 0};
     if (loopback) {
         attributes.insert(attributes.end(), {ALC_FREQUENCY, Recipe::SampleRate, ALC_FORMAT_CHANNELS_SOFT,
                                              ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT});

@@ -34,15 +34,21 @@ void RefuseToRunUnseen() {
 }
 
 struct Video {
-    explicit Video(bool offscreen) {
+    Video(bool offscreen, bool throughEgl) {
         // A window turns Ctrl-C into a request to close; a tool, which may never look for one, must simply end.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
         if (!offscreen) RefuseToRunUnseen();
-        if (SDL_VideoInit(offscreen ? "offscreen" : nullptr) != 0) Fail("There is no display to open a window on");
+        // Read as the display is opened: it decides how every window of the display gets its context.
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, throughEgl ? "1" : "0");
+        opened = SDL_VideoInit(offscreen ? "offscreen" : nullptr) == 0;
     }
-    ~Video() { SDL_VideoQuit(); }
+    ~Video() {
+        if (opened) SDL_VideoQuit();
+    }
     Video(const Video&) = delete;
     Video& operator=(const Video&) = delete;
+
+    bool opened = false;
 };
 
 Key KeyOf(SDL_Keycode code) {
@@ -76,7 +82,7 @@ Vec2 ScreenPoint(Vec2 fractions) {
 }  // namespace
 
 struct Window::Native {
-    explicit Native(bool offscreen) : video(offscreen) {}
+    Native(bool offscreen, bool throughEgl) : video(offscreen, throughEgl) {}
 
     // On a dense display the mouse is reported in units that are larger than pixels.
     Vec2 MousePoint(int x, int y) const {
@@ -130,7 +136,22 @@ struct Window::Native {
     std::array<std::optional<SDL_FingerID>, 10> fingers;
 };
 
-Window::Window(const WindowOptions& options) : _native(std::make_unique<Native>(options.offscreen)) {
+Window::Window(const WindowOptions& options) {
+    // An OpenGL ES context is EGL's own business, and through it the window opens sooner than through GLX; where a
+    // display has no EGL, GLX is tried after it.
+    for (const bool throughEgl : {true, false}) {
+        _native = nullptr;
+        _native = std::make_unique<Native>(options.offscreen, throughEgl);
+        if (_native->video.opened && Open(options)) break;
+    }
+    if (!_native->video.opened) Fail("There is no display to open a window on");
+    if (!_native->context) Fail("Cannot open a window with OpenGL ES 3.0");
+    SDL_GL_SetSwapInterval(1);
+}
+
+Window::~Window() = default;
+
+bool Window::Open(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     // A drag goes on, and ends, outside the window too.
     SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "1");
@@ -147,14 +168,13 @@ Window::Window(const WindowOptions& options) : _native(std::make_unique<Native>(
     _native->window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                            options.size.x, options.size.y,
                                            SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-    if (!_native->window) Fail("Cannot open a window with OpenGL ES 3.0");
-    if (!options.offscreen) SDL_SetWindowMinimumSize(_native->window.get(), SmallestSide, SmallestSide);
-    _native->context.reset(SDL_GL_CreateContext(_native->window.get()));
-    if (!_native->context) Fail("OpenGL ES 3.0 is not available");
-    SDL_GL_SetSwapInterval(1);
+    if (_native->window) _native->context.reset(SDL_GL_CreateContext(_native->window.get()));
+    if (_native->context) {
+        if (!options.offscreen) SDL_SetWindowMinimumSize(_native->window.get(), SmallestSide, SmallestSide);
+        return true;
+    }
+    return false;
 }
-
-Window::~Window() = default;
 
 bool Window::PumpEvents() {
     SDL_PumpEvents();

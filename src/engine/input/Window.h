@@ -41,6 +41,9 @@ public:
 private:
     struct Native;
 
+    // The window and its context, or neither.
+    bool Open(const WindowOptions& options);
+
     std::unique_ptr<Native> _native;
 };
 

@@ -79,6 +79,25 @@ TEST_F(RealWindow, TheMouseIsAFingerAndEscapeIsBack) {
     EXPECT_TRUE(After("windowunmap", [&] { return released() && window.isHidden(); })) << "focus lost";
 }
 
+// The context comes through EGL where the display has it, and through GLX where it has not.
+TEST(Window, OpensAndDrawsWithOrWithoutEgl) {
+    for (const bool withEgl : {true, false}) {
+        SCOPED_TRACE(withEgl ? "with EGL" : "without EGL");
+        VirtualDisplay display;
+        if (!withEgl) setenv("SDL_VIDEO_EGL_DRIVER", "/nowhere/libEGL.so.1", 1);
+        Window window({.title = "Probe", .size = {120, 160}});
+        unsetenv("SDL_VIDEO_EGL_DRIVER");
+        test::TestEngine test;
+        Graphics& graphics = test.engine.Add<Graphics>();
+        graphics.setScreenIsWindow(true);
+        window.PumpEvents();
+        graphics.Draw();
+        graphics.Present();
+        window.Swap();
+        EXPECT_EQ(graphics.Capture().size(), IVec2(120, 160));
+    }
+}
+
 TEST(Window, WithoutADisplayItSaysSoRatherThanRunUnseen) {
     ForgetDisplays();
     EXPECT_THROW(Window({}), FatalError);
