@@ -18,12 +18,13 @@ int LengthIn(std::string_view tag, std::string_view attribute) {
     return end < tag.data() + tag.size() && *end == '"' ? length : 0;
 }
 
+constexpr int StripRows = 64;
+
 // Storage that the driver is not told what to hold may hold anything; this sends it clear rows, a strip at a time.
-void ClearOnGpu(IVec2 extent) {
-    constexpr int StripRows = 64;
-    const std::vector<Color32> clear(static_cast<size_t>(extent.x) * StripRows, Color32{0, 0, 0, 0});
-    for (int y = 0; y < extent.y; y += StripRows)
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, extent.x, std::min(StripRows, extent.y - y), GL_RGBA, GL_UNSIGNED_BYTE,
+void ClearOnGpu(int width, int fromRow, int toRow) {
+    const std::vector<Color32> clear(static_cast<size_t>(width) * StripRows, Color32{0, 0, 0, 0});
+    for (int y = fromRow; y < toRow; y += StripRows)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, width, std::min(StripRows, toRow - y), GL_RGBA, GL_UNSIGNED_BYTE,
                         clear.data());
 }
 
@@ -72,7 +73,15 @@ void Texture::Write(const Bitmap& part, IVec2 at) {
 
 void Texture::Clear() {
     _unsent.clear();
-    _uncleared = true;
+    _clearRows = 0;
+}
+
+void Texture::ClearRowsTo(int row) const {
+    if (row <= _clearRows) return;
+    const IVec2 extent = size();
+    const int end = std::min(extent.y, (row + StripRows - 1) / StripRows * StripRows);
+    ClearOnGpu(extent.x, _clearRows, end);
+    _clearRows = end;
 }
 
 void Texture::Bind(Sampling sampling, int unit) const {
@@ -86,11 +95,15 @@ void Texture::Bind(Sampling sampling, int unit) const {
         // Clearing what it has, rather than getting new storage, keeps the driver from holding the old beside the
         // new until it has drawn with it.
         if (isNew) glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, extent.x, extent.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        if (_uncleared) ClearOnGpu(extent);
-        _uncleared = false;
-        for (const auto& [part, at] : _unsent)
+        // Rows are cleared only as parts come down to them, and a row past each part, which smooth sampling reaches:
+        // storage that nothing was written to is never touched, and the first frame does not wait on clearing it.
+        for (const auto& [part, at] : _unsent) {
+            ClearRowsTo(at.y + part.size().y + 1);
             glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, part.size().x, part.size().y, GL_RGBA, GL_UNSIGNED_BYTE,
                             part.pixels().data());
+        }
+        // Each smaller copy is made from the whole.
+        if (sampling != Sampling::Plain) ClearRowsTo(extent.y);
         if (!_unsent.empty()) _hasMipmaps = false;
         _unsent.clear();
     } else if (isNew) {

@@ -52,7 +52,8 @@ public:
     // Replaces a part; only those rows (or, on the GPU alone, that part) are sent to the GPU again.
     void Write(const Bitmap& part, IVec2 at);
 
-    // On the GPU alone: makes it all transparent again, in the storage that it has.
+    // On the GPU alone: starts again in the storage that it has. What it held is cleared away as new parts come to
+    // it, so that nothing drawn with it shows the old.
     void Clear();
 
     // Only while drawing.
@@ -65,6 +66,8 @@ protected:
     virtual Bitmap Paint() const;
 
 private:
+    void ClearRowsTo(int row) const;
+
     std::string _svg;
     IVec2 _statedSize{};  // what a drawing says of itself, so that asking does not rasterise it
     mutable Bitmap _bitmap;
@@ -72,7 +75,7 @@ private:
     bool _packed = false;
     mutable std::optional<std::string> _packedPixels;
     mutable std::vector<std::pair<Bitmap, IVec2>> _unsent;  // on the GPU alone
-    mutable bool _uncleared = true;                         // on the GPU alone
+    mutable int _clearRows = 0;  // on the GPU alone: rows from the first known to be transparent
     mutable gl::Handle _gpu;
     mutable int _staleFrom = 0;
     mutable int _staleEnd = 0;

@@ -243,6 +243,30 @@ TEST_F(Drawing, AnAtlasEmptiedAtItsSizeKeepsItsTextureAndNoneOfItsOldPixels) {
     EXPECT_EQ(pixels.At(uncovered.x, uncovered.y), (Color32{0, 0, 0, 0}));
 }
 
+// Storage is cleared only as far as pictures come, so what an emptied atlas held may linger below them, but never
+// where drawing with them can reach, and not at all once its smaller copies are made from the whole.
+TEST_F(Drawing, AnEmptiedAtlasIsClearWhereverItsPicturesAreSampled) {
+    Atlas atlas({256, 256});
+    const Sprite red(Bitmap({200, 200}, Color32{255, 0, 0, 255})), blue(Bitmap({60, 70}, Color32{0, 0, 255, 255}));
+    atlas.Fill([&] { atlas.Find(red, 1); });
+    ASSERT_EQ(AtlasPixels(atlas).At(100, 150), (Color32{255, 0, 0, 255}));
+    Rect place;
+    atlas.Fill([&] { place = atlas.Find(blue, 1); });
+    ASSERT_EQ(atlas.texture().size(), IVec2(256, 256));
+    Bitmap pixels = AtlasPixels(atlas);
+    const IVec2 min(place.min), max(place.max());
+    for (int y = min.y - 1; y <= max.y; ++y) {
+        for (int x = min.x - 1; x <= max.x; ++x) {
+            const bool inside = x >= min.x && x < max.x && y >= min.y && y < max.y;
+            const Color32 expected = inside ? Color32{0, 0, 255, 255} : Color32{0, 0, 0, 0};
+            ASSERT_EQ(pixels.At(x, y), expected) << x << ", " << y;
+        }
+    }
+    atlas.texture().Bind(Texture::Sampling::Scaled);
+    pixels = AtlasPixels(atlas);
+    for (int y = max.y + 1; y < 200; y += 7) EXPECT_EQ(pixels.At(100, y), (Color32{0, 0, 0, 0})) << y;
+}
+
 // One colour, painted once and kept packed, as the vehicle pictures are.
 class Swatch final : public Texture {
 public:
