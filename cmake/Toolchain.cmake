@@ -8,6 +8,15 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
+# Sources are compiled eight to a file, which reads the shared headers once for all of them and halves a build from
+# nothing. A file whose names clash with a neighbour's is kept apart with SKIP_UNITY_BUILD_INCLUSION, or better keeps
+# the names to itself. A change to one file compiles its seven neighbours too: a build folder configured with
+# -DCMAKE_UNITY_BUILD=OFF compiles only the file, for a long session of small changes.
+if(NOT DEFINED CMAKE_UNITY_BUILD)
+    set(CMAKE_UNITY_BUILD ON)
+endif()
+set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
+
 # Line tables are enough for a backtrace and cost far less to build than full debug information.
 if(ROLLCALL_SANITIZE)
     set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-Og -g1")

@@ -6,11 +6,13 @@
 namespace engine {
 namespace {
 
-using enum PointerEvent::Action;
 using testing::ElementsAre;
 
 class Inputs : public testing::Test {
 protected:
+    // In the fixture, so that these short names stay out of the files compiled together with this one.
+    using enum PointerEvent::Action;
+
     std::vector<PointerEvent::Action> NextFrame() {
         test.Step();
         std::vector<PointerEvent::Action> actions;
