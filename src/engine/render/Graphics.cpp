@@ -9,6 +9,7 @@
 #include "engine/render/PostProcessVolume.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/gl/Mipmaps.h"
 #include "engine/render/gl/RenderTarget.h"
 #include "engine/render/passes/ScreenPasses.h"
 #include "engine/render/passes/WorldPass.h"
@@ -80,6 +81,7 @@ struct Graphics::Gpu {
     ScreenPasses& screen() { return _screen ? *_screen : _screen.emplace(); }
 
     std::optional<gl::RenderTarget> frame;
+    std::optional<gl::Mipmaps> mipmaps;
     std::optional<IVec2> windowSize;  // while frames are drawn straight into the window
 
 private:
@@ -146,6 +148,11 @@ void Graphics::Finish() {
 Bitmap Graphics::Capture() const {
     if (_gpu->windowSize) return gl::RenderTarget::ReadWindow(*_gpu->windowSize);
     return _gpu->frame ? _gpu->frame->Read() : Bitmap();
+}
+
+void Graphics::MakeMipmaps(IVec2 size, bool hasStorage) {
+    if (!_gpu->mipmaps) _gpu->mipmaps.emplace();
+    _gpu->mipmaps->Make(size, hasStorage);
 }
 
 Bitmap Graphics::Render(const Camera& camera, IVec2 size) {

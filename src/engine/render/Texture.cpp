@@ -4,7 +4,9 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/Engine.h"
 #include "engine/core/Error.h"
+#include "engine/render/Graphics.h"
 
 namespace engine {
 namespace {
@@ -118,7 +120,10 @@ void Texture::Bind(Sampling sampling, int unit) const {
 
     const bool mipmapped = sampling != Sampling::Plain;
     if (mipmapped && !_hasMipmaps) {
-        glGenerateMipmap(GL_TEXTURE_2D);
+        if (auto* graphics = FindService<Graphics>())
+            graphics->MakeMipmaps(extent, std::exchange(_hasMipmapStorage, true));
+        else
+            glGenerateMipmap(GL_TEXTURE_2D);
         _hasMipmaps = true;
     }
     const GLint wrap = sampling == Sampling::Tiled ? GL_REPEAT : GL_CLAMP_TO_EDGE;

@@ -80,6 +80,7 @@ private:
     mutable int _staleFrom = 0;
     mutable int _staleEnd = 0;
     mutable bool _hasMipmaps = false;
+    mutable bool _hasMipmapStorage = false;
 };
 
 }  // namespace engine
