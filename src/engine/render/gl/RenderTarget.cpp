@@ -113,8 +113,16 @@ void RenderTarget::Copy(unsigned from, unsigned to) const {
 }
 
 Bitmap RenderTarget::Read() const {
+    return ReadFrom(_resolved.name());
+}
+
+Bitmap RenderTarget::ReadDrawn() const {
+    return ReadFrom(_drawn.name());
+}
+
+Bitmap RenderTarget::ReadFrom(unsigned frame) const {
     Bitmap bitmap(_size);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _resolved.name());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, frame);
     glReadPixels(0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels().data());
     return bitmap;
 }
