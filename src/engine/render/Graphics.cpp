@@ -129,7 +129,7 @@ bool Graphics::WarmUp() {
     if (piece == 0 && !_gpu->frame) _gpu->frame.emplace(Screen::size(), SmoothedByPass);
     if (piece == 1) _gpu->screen();
     if (piece == 2) _gpu->world();
-    if (piece >= Made && piece < Pieces) {
+    if (piece >= Made && piece < Pieces - 1) {
         const gl::RenderTarget target({1, 1}, SmoothedByPass);
         const View view(Mat4(1), Mat4(1), target.size(), {});
         gl::DrawStats ignored;
@@ -142,9 +142,9 @@ bool Graphics::WarmUp() {
             _gpu->screen().SmoothEdges(target.size(), ignored);
             _gpu->screen().DrawVignette(Color::White(), ignored);
         }
-        // What is drawn into the window next covers this pixel.
-        if (piece == Pieces - 1) target.CopyToWindow();
     }
+    // The frame itself, as Present copies it; what is drawn into the window next covers it.
+    if (piece == Pieces - 1) _gpu->screen().CopyToWindow(*_gpu->frame);
     return _warmedPieces < Pieces;
 }
 
@@ -153,7 +153,7 @@ void Graphics::Draw() {
     const Camera* camera = Camera::main();
     _stats = {};
     _gpu->windowSize.reset();
-    if (_screenIsWindow && !camera && !_gpu->frame) {
+    if (_screenIsWindow && !camera && (!_gpu->frame || _warmedPieces < WarmUpPieces)) {
         _gpu->windowSize = size;
         gl::RenderTarget::BeginWindow(size, Opaque(RenderSettings::Current().fogColor));
     } else {
@@ -164,7 +164,7 @@ void Graphics::Draw() {
 }
 
 void Graphics::Present() const {
-    if (!_gpu->windowSize && _gpu->frame) _gpu->frame->CopyToWindow();
+    if (!_gpu->windowSize && _gpu->frame) _gpu->screen().CopyToWindow(*_gpu->frame);
 }
 
 void Graphics::Finish() {

@@ -35,9 +35,9 @@ public:
     static constexpr int WarmUpPieces = 13;
     bool WarmUp();
 
-    // Says that the screen is the window's whole picture, as in the game's own loop. Then the frames before the
-    // warm-up that have no world in them are drawn straight into the window: the first picture is up sooner for want
-    // of a frame buffer to make and a copy for the driver to compile.
+    // Says that the screen is the window's whole picture, as in the game's own loop. Then the frames until the
+    // warm-up is done that have no world in them are drawn straight into the window: the first picture is up sooner
+    // for want of a frame buffer to make, and no frame of the warm-up waits for its first copy as well.
     void setScreenIsWindow(bool is) { _screenIsWindow = is; }
 
     // Draws the frame at the screen's size: the world as the main camera sees it, then the overlays.

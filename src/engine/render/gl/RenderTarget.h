@@ -30,8 +30,9 @@ public:
     void Resume() const;
 
     // These take the resolved picture.
-    void CopyToWindow() const;
     Bitmap Read() const;
+    // As the texture of that unit.
+    void BindResolved(int unit = 0) const;
     // The first stage of a single-sampled target, for a picture that needs no second: reading it spares the copy.
     Bitmap ReadDrawn() const;
 
@@ -50,7 +51,7 @@ private:
     Edges _edges;
     Handle _drawnColor;
     Handle _drawnDepth{Handle::Kind::Renderbuffer};
-    Handle _resolvedColor{Handle::Kind::Renderbuffer};
+    Handle _resolvedColor{Handle::Kind::Texture};
     Handle _drawn{Handle::Kind::Framebuffer};
     Handle _resolved{Handle::Kind::Framebuffer};
 };
