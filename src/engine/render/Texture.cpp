@@ -51,15 +51,26 @@ const Bitmap& Texture::bitmap() const {
 
 Bitmap Texture::pixels() const {
     if (!_packed) return bitmap();
+    if (!_unpacked.empty()) return _unpacked;
     Prepare();
     return Bitmap::Unpack(*_packedPixels);
 }
 
 void Texture::Prepare() const {
-    if (!_packed)
+    while (!PrepareAPart()) {
+    }
+}
+
+bool Texture::PrepareAPart() const {
+    if (!_packed) {
         bitmap();
-    else if (!_packedPixels)
-        _packedPixels = Paint().Pack();
+    } else if (!_packedPixels && _unpacked.empty()) {
+        _unpacked = Paint();
+        return false;
+    } else if (!_packedPixels) {
+        _packedPixels = std::exchange(_unpacked, {}).Pack();
+    }
+    return true;
 }
 
 void Texture::Write(const Bitmap& part, IVec2 at) {
