@@ -74,14 +74,15 @@ engine::Routine LoadGameScene::Load() {
     co_await engine::Wait::Seconds(Breath);
     const auto load = engine::Scenes::Load(GameSceneName, engine::LoadMode::Additive);
     load->allowActivation = false;
-    // One picture a frame, while the level loads and before it is let in. They follow the driver's warm-up, which
-    // takes a piece a frame from the second frame on, so that no frame has both.
+    // A picture over two frames, painted in the first and packed in the second, while the level loads and before it
+    // is let in. They follow the driver's warm-up, which takes a piece a frame from the second frame on, so that no
+    // frame has both.
     const std::vector<const engine::Sprite*> icons = UnpaintedIcons();
     while (!icons.empty() && engine::Time::frameCount() <= 1 + engine::Graphics::WarmUpPieces)
         co_await engine::Wait::NextFrame();
     size_t painted = 0;
     while (load->progress < NearlyLoaded || painted < icons.size()) {
-        if (painted < icons.size()) icons[painted++]->Prepare();
+        if (painted < icons.size() && icons[painted]->PrepareAPart()) ++painted;
         const float picturesDone = icons.empty() ? 1 : static_cast<float>(painted) / static_cast<float>(icons.size());
         SetProgress(std::min(load->progress, NearlyLoaded * picturesDone));
         co_await engine::Wait::NextFrame();

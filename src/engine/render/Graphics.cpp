@@ -9,6 +9,7 @@
 #include "engine/render/PostProcessVolume.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/gl/Mipmaps.h"
 #include "engine/render/gl/RenderTarget.h"
 #include "engine/render/passes/ScreenPasses.h"
 #include "engine/render/passes/WorldPass.h"
@@ -17,8 +18,12 @@
 namespace engine {
 namespace {
 
-// The game's own pictures; a portrait, on nothing, is multisampled instead, as the pass smooths only opaque pictures.
+// The game's own pictures are smoothed by a pass. A portrait, on nothing, is not, as the pass smooths only opaque
+// pictures: it is drawn at twice the size and shrunk, for four samples a pixel as multisampling would give, but
+// without the driver's own shader for the multisampled copy, which held up the first portrait's frame for a tenth of
+// a second.
 constexpr gl::RenderTarget::Edges SmoothedByPass = gl::RenderTarget::Edges::SmoothedByPass;
+constexpr int SamplesAcross = 2;
 
 Color Opaque(Color color) {
     return {color.r, color.g, color.b, 1};
@@ -38,6 +43,28 @@ Rect CoveredPart(const Bitmap& picture) {
     if (max.x == 0) return {Vec2(-1), Vec2(2)};
     const Vec2 perPixel = 2.0f / Vec2(picture.size());
     return {Vec2(min) * perPixel - 1.0f, Vec2(max - min) * perPixel};
+}
+
+// Each square of `across` pixels on a side made one, of their mean.
+Bitmap Shrunk(const Bitmap& picture, int across) {
+    if (across == 1) return picture;
+    Bitmap shrunk(picture.size() / across);
+    const int count = across * across;
+    for (int y = 0; y < shrunk.size().y; ++y) {
+        for (int x = 0; x < shrunk.size().x; ++x) {
+            glm::ivec4 sum(0);
+            for (int dy = 0; dy < across; ++dy) {
+                for (int dx = 0; dx < across; ++dx) {
+                    const Color32 pixel = picture.At(x * across + dx, y * across + dy);
+                    sum += glm::ivec4(pixel.r, pixel.g, pixel.b, pixel.a);
+                }
+            }
+            const glm::ivec4 mean = (sum + count / 2) / count;
+            shrunk.At(x, y) = Color32{static_cast<std::uint8_t>(mean.r), static_cast<std::uint8_t>(mean.g),
+                                      static_cast<std::uint8_t>(mean.b), static_cast<std::uint8_t>(mean.a)};
+        }
+    }
+    return shrunk;
 }
 
 }  // namespace
@@ -61,18 +88,18 @@ struct Graphics::Gpu {
             screen().DrawVignette(volume->color() * Color{1, 1, 1, Math::Clamp01(volume->weight())}, stats);
     }
 
-    Bitmap DrawAlone(const View& view, std::span<Renderer* const> renderers) {
-        const gl::RenderTarget target(view.size());
+    // Drawn single-sampled, then each square of `across` pixels on a side made one.
+    Bitmap DrawAlone(const View& view, std::span<Renderer* const> renderers, int across = 1) {
+        const gl::RenderTarget target(view.size(), SmoothedByPass);
         gl::DrawStats ignored;
         target.Begin(Color::Clear());
         world().Draw(view, renderers, ignored);
-        target.Resolve();
-        Bitmap picture = target.Read();
+        const Bitmap picture = target.ReadDrawn();
         if (windowSize)
             gl::RenderTarget::ResumeWindow(*windowSize);
         else if (frame)
             frame->Resume();
-        return picture;
+        return Shrunk(picture, across);
     }
 
     // Made, and their shaders compiled, when first needed: the first picture has no world and does not wait for them.
@@ -80,6 +107,7 @@ struct Graphics::Gpu {
     ScreenPasses& screen() { return _screen ? *_screen : _screen.emplace(); }
 
     std::optional<gl::RenderTarget> frame;
+    std::optional<gl::Mipmaps> mipmaps;
     std::optional<IVec2> windowSize;  // while frames are drawn straight into the window
 
 private:
@@ -101,7 +129,7 @@ bool Graphics::WarmUp() {
     if (piece == 0 && !_gpu->frame) _gpu->frame.emplace(Screen::size(), SmoothedByPass);
     if (piece == 1) _gpu->screen();
     if (piece == 2) _gpu->world();
-    if (piece >= Made && piece < Pieces) {
+    if (piece >= Made && piece < Pieces - 1) {
         const gl::RenderTarget target({1, 1}, SmoothedByPass);
         const View view(Mat4(1), Mat4(1), target.size(), {});
         gl::DrawStats ignored;
@@ -114,9 +142,9 @@ bool Graphics::WarmUp() {
             _gpu->screen().SmoothEdges(target.size(), ignored);
             _gpu->screen().DrawVignette(Color::White(), ignored);
         }
-        // What is drawn into the window next covers this pixel.
-        if (piece == Pieces - 1) target.CopyToWindow();
     }
+    // The frame itself, as Present copies it; what is drawn into the window next covers it.
+    if (piece == Pieces - 1) _gpu->screen().CopyToWindow(*_gpu->frame);
     return _warmedPieces < Pieces;
 }
 
@@ -125,7 +153,7 @@ void Graphics::Draw() {
     const Camera* camera = Camera::main();
     _stats = {};
     _gpu->windowSize.reset();
-    if (_screenIsWindow && !camera && !_gpu->frame) {
+    if (_screenIsWindow && !camera && (!_gpu->frame || _warmedPieces < WarmUpPieces)) {
         _gpu->windowSize = size;
         gl::RenderTarget::BeginWindow(size, Opaque(RenderSettings::Current().fogColor));
     } else {
@@ -136,7 +164,7 @@ void Graphics::Draw() {
 }
 
 void Graphics::Present() const {
-    if (!_gpu->windowSize && _gpu->frame) _gpu->frame->CopyToWindow();
+    if (!_gpu->windowSize && _gpu->frame) _gpu->screen().CopyToWindow(*_gpu->frame);
 }
 
 void Graphics::Finish() {
@@ -146,6 +174,11 @@ void Graphics::Finish() {
 Bitmap Graphics::Capture() const {
     if (_gpu->windowSize) return gl::RenderTarget::ReadWindow(*_gpu->windowSize);
     return _gpu->frame ? _gpu->frame->Read() : Bitmap();
+}
+
+void Graphics::MakeMipmaps(IVec2 size, bool hasStorage) {
+    if (!_gpu->mipmaps) _gpu->mipmaps.emplace();
+    _gpu->mipmaps->Make(size, hasStorage);
 }
 
 Bitmap Graphics::Render(const Camera& camera, IVec2 size) {
@@ -183,7 +216,8 @@ Bitmap Graphics::Portrait(const SceneObject& subject, const PortraitOptions& opt
     const Vec2 fit = size * (1 - 2 * options.margin) / covered.size;
     const Vec2 zoom = 2 * std::min(fit.x, fit.y) / size;
     const Mat4 crop = glm::translate(glm::scale(Mat4(1), Vec3(zoom, 1)), Vec3(-covered.center(), 0));
-    return _gpu->DrawAlone({worldToCamera, crop * projection, options.size, noFog}, renderers);
+    return _gpu->DrawAlone({worldToCamera, crop * projection, options.size * SamplesAcross, noFog}, renderers,
+                           SamplesAcross);
 }
 
 }  // namespace engine

@@ -35,9 +35,9 @@ public:
     static constexpr int WarmUpPieces = 13;
     bool WarmUp();
 
-    // Says that the screen is the window's whole picture, as in the game's own loop. Then the frames before the
-    // warm-up that have no world in them are drawn straight into the window: the first picture is up sooner for want
-    // of a frame buffer to make and a copy for the driver to compile.
+    // Says that the screen is the window's whole picture, as in the game's own loop. Then the frames until the
+    // warm-up is done that have no world in them are drawn straight into the window: the first picture is up sooner
+    // for want of a frame buffer to make, and no frame of the warm-up waits for its first copy as well.
     void setScreenIsWindow(bool is) { _screenIsWindow = is; }
 
     // Draws the frame at the screen's size: the world as the main camera sees it, then the overlays.
@@ -50,6 +50,10 @@ public:
     Bitmap Capture() const;
     // Of the drawn frame.
     const gl::DrawStats& stats() const { return _stats; }
+
+    // Fills in the smaller levels of the texture bound to the active unit, RGBA of that size at its largest, as
+    // glGenerateMipmap would, without the driver's own shader for it. Storage for them is made unless `hasStorage`.
+    void MakeMipmaps(IVec2 size, bool hasStorage);
 
     // The world as a camera sees it, without overlays.
     Bitmap Render(const Camera& camera, IVec2 size);

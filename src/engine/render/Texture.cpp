@@ -4,7 +4,9 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/Engine.h"
 #include "engine/core/Error.h"
+#include "engine/render/Graphics.h"
 
 namespace engine {
 namespace {
@@ -49,15 +51,26 @@ const Bitmap& Texture::bitmap() const {
 
 Bitmap Texture::pixels() const {
     if (!_packed) return bitmap();
+    if (!_unpacked.empty()) return _unpacked;
     Prepare();
     return Bitmap::Unpack(*_packedPixels);
 }
 
 void Texture::Prepare() const {
-    if (!_packed)
+    while (!PrepareAPart()) {
+    }
+}
+
+bool Texture::PrepareAPart() const {
+    if (!_packed) {
         bitmap();
-    else if (!_packedPixels)
-        _packedPixels = Paint().Pack();
+    } else if (!_packedPixels && _unpacked.empty()) {
+        _unpacked = Paint();
+        return false;
+    } else if (!_packedPixels) {
+        _packedPixels = std::exchange(_unpacked, {}).Pack();
+    }
+    return true;
 }
 
 void Texture::Write(const Bitmap& part, IVec2 at) {
@@ -118,7 +131,10 @@ void Texture::Bind(Sampling sampling, int unit) const {
 
     const bool mipmapped = sampling != Sampling::Plain;
     if (mipmapped && !_hasMipmaps) {
-        glGenerateMipmap(GL_TEXTURE_2D);
+        if (auto* graphics = FindService<Graphics>())
+            graphics->MakeMipmaps(extent, std::exchange(_hasMipmapStorage, true));
+        else
+            glGenerateMipmap(GL_TEXTURE_2D);
         _hasMipmaps = true;
     }
     const GLint wrap = sampling == Sampling::Tiled ? GL_REPEAT : GL_CLAMP_TO_EDGE;

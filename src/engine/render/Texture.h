@@ -40,12 +40,15 @@ public:
     Bitmap pixels() const;
     // Paints the picture now, if it is one that is painted, so that its first use need not.
     void Prepare() const;
+    // The same a part at a time, so that no one frame need do it all: true once it is all done. A packed picture is
+    // painted by the first call and packed by the second.
+    bool PrepareAPart() const;
     IVec2 size() const { return _statedSize != IVec2(0) ? _statedSize : bitmap().size(); }
     // Empty unless it is a drawing; with it, Bitmap::FromSvg gives a crisp picture of any size.
     const std::string& svg() const { return _svg; }
 
     // The pixels are at hand, and asking for them will not make them. Never so on the GPU alone.
-    bool painted() const { return !_bitmap.empty() || _packedPixels.has_value(); }
+    bool painted() const { return !_bitmap.empty() || _packedPixels.has_value() || !_unpacked.empty(); }
     // Once painted, pixels() only reads what the texture holds, and may be called from another thread.
     bool packed() const { return _packed; }
 
@@ -74,12 +77,14 @@ private:
     bool _onGpuOnly = false;
     bool _packed = false;
     mutable std::optional<std::string> _packedPixels;
+    mutable Bitmap _unpacked;                               // painted, and not yet packed
     mutable std::vector<std::pair<Bitmap, IVec2>> _unsent;  // on the GPU alone
     mutable int _clearRows = 0;  // on the GPU alone: rows from the first known to be transparent
     mutable gl::Handle _gpu;
     mutable int _staleFrom = 0;
     mutable int _staleEnd = 0;
     mutable bool _hasMipmaps = false;
+    mutable bool _hasMipmapStorage = false;
 };
 
 }  // namespace engine

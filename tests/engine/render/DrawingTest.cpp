@@ -1,3 +1,4 @@
+#include <GLES3/gl3.h>
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
@@ -163,6 +164,41 @@ TEST_F(Drawing, AWorldMappedTextureTilesByPlaceNotByPiece) {
     texture.Write(Bitmap({32, 16}, Green), {0, 16});
     EXPECT_TRUE(Looks(ColorAt({2, 3, 0}), Green));
     EXPECT_TRUE(Looks(ColorAt({2, 1, 0}), Blue));
+}
+
+// Of the texture bound to the first unit.
+Bitmap ReadLevel(int level, IVec2 size) {
+    GLint texture = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
+    GLuint frame = 0;
+    glGenFramebuffers(1, &frame);
+    glBindFramebuffer(GL_FRAMEBUFFER, frame);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, static_cast<GLuint>(texture), level);
+    Bitmap read(size);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, read.pixels().data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &frame);
+    return read;
+}
+
+TEST_F(Drawing, EachSmallerLevelOfATextureIsTheMeanOfTheOneAbove) {
+    // Odd on both sides: a level drops the last row or column of the one above, as the driver's own would.
+    Bitmap picture({5, 3});
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 5; ++x)
+            picture.At(x, y) = Color32{static_cast<std::uint8_t>(40 * x), static_cast<std::uint8_t>(100 * y), 60, 255};
+    }
+    Texture texture(picture);
+    for (const bool again : {false, true}) {
+        if (again) texture.Write(Bitmap({5, 3}, Color32{200, 100, 20, 255}), {});
+        texture.Bind(Texture::Sampling::Scaled);
+        const Bitmap half = ReadLevel(1, {2, 1}), least = ReadLevel(2, {1, 1});
+        const Color32 first = again ? Color32{200, 100, 20, 255} : Color32{20, 50, 60, 255};
+        const Color32 second = again ? Color32{200, 100, 20, 255} : Color32{100, 50, 60, 255};
+        EXPECT_TRUE(Looks(half.At(0, 0), first));
+        EXPECT_TRUE(Looks(half.At(1, 0), second));
+        EXPECT_TRUE(Looks(least.At(0, 0), again ? first : Color32{60, 50, 60, 255}));
+    }
 }
 
 TEST_F(Drawing, AShadowFallsOnTheNearestGroundAndACrowdsIsNoDarker) {

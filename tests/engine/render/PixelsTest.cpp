@@ -68,4 +68,19 @@ TEST(Pixels, APackedPictureIsPaintedOnceAndEveryUseUnpacksTheSame) {
 }
 
 }  // namespace
+TEST(Pixels, APackedPictureIsPreparedOverTwoCallsAndIsAtHandBetweenThem) {
+    const Painting packed(Texture::Kept::Packed);
+    const Bitmap wanted = Picture({64, 32});
+    EXPECT_FALSE(packed.PrepareAPart());
+    EXPECT_TRUE(packed.painted());
+    EXPECT_EQ(packed.pixels().At(20, 10).b, wanted.At(20, 10).b);
+    EXPECT_TRUE(packed.PrepareAPart());
+    EXPECT_TRUE(packed.PrepareAPart());
+    EXPECT_EQ(packed.pixels().At(20, 10).b, wanted.At(20, 10).b);
+    EXPECT_EQ(packed.paints, 1);
+
+    // One that is not packed is done at once.
+    EXPECT_TRUE(Texture(Bitmap({2, 2})).PrepareAPart());
+}
+
 }  // namespace engine

@@ -43,7 +43,14 @@ RenderTarget::RenderTarget(IVec2 size, Edges edges)
         glBindFramebuffer(GL_FRAMEBUFFER, _drawn.name());
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _drawnColor.name(), 0);
     }
-    attach(_resolved, GL_COLOR_ATTACHMENT0, _resolvedColor, GL_RGBA8, 0);
+    // A texture, so that it is copied to the window by a shader of the game's own rather than the driver's.
+    glBindTexture(GL_TEXTURE_2D, _resolvedColor.name());
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, _resolved.name());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _resolvedColor.name(), 0);
+    check();
     if (edges == Edges::Multisampled) {
         attach(_drawn, GL_DEPTH_ATTACHMENT, _drawnDepth, GL_DEPTH_COMPONENT24, samples);
     } else {
@@ -101,8 +108,9 @@ void RenderTarget::Resume() const {
     glViewport(0, 0, _size.x, _size.y);
 }
 
-void RenderTarget::CopyToWindow() const {
-    Copy(_resolved.name(), 0);
+void RenderTarget::BindResolved(int unit) const {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, _resolvedColor.name());
 }
 
 void RenderTarget::Copy(unsigned from, unsigned to) const {
@@ -113,8 +121,16 @@ void RenderTarget::Copy(unsigned from, unsigned to) const {
 }
 
 Bitmap RenderTarget::Read() const {
+    return ReadFrom(_resolved.name());
+}
+
+Bitmap RenderTarget::ReadDrawn() const {
+    return ReadFrom(_drawn.name());
+}
+
+Bitmap RenderTarget::ReadFrom(unsigned frame) const {
     Bitmap bitmap(_size);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _resolved.name());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, frame);
     glReadPixels(0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels().data());
     return bitmap;
 }

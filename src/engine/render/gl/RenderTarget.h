@@ -30,8 +30,11 @@ public:
     void Resume() const;
 
     // These take the resolved picture.
-    void CopyToWindow() const;
     Bitmap Read() const;
+    // As the texture of that unit.
+    void BindResolved(int unit = 0) const;
+    // The first stage of a single-sampled target, for a picture that needs no second: reading it spares the copy.
+    Bitmap ReadDrawn() const;
 
     // The same for the window's own picture, which has no depth and is never multisampled: drawing straight into it
     // spares a copy. Its size must be the window's.
@@ -42,12 +45,13 @@ public:
 private:
     static void Clear(unsigned frame, IVec2 size, Color background);
     void Copy(unsigned from, unsigned to) const;
+    Bitmap ReadFrom(unsigned frame) const;
 
     IVec2 _size;
     Edges _edges;
     Handle _drawnColor;
     Handle _drawnDepth{Handle::Kind::Renderbuffer};
-    Handle _resolvedColor{Handle::Kind::Renderbuffer};
+    Handle _resolvedColor{Handle::Kind::Texture};
     Handle _drawn{Handle::Kind::Framebuffer};
     Handle _resolved{Handle::Kind::Framebuffer};
 };

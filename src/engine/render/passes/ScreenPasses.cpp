@@ -105,12 +105,20 @@ void main() {
 }
 )";
 
+// The driver's own copy between pictures builds a shader of its own on its first use, which no cache keeps.
+constexpr std::string_view CopySource = R"(
+uniform sampler2D picture;
+out vec4 result;
+void main() { result = texelFetch(picture, ivec2(gl_FragCoord.xy), 0); }
+)";
+
 }  // namespace
 
 ScreenPasses::ScreenPasses()
     : _sky(VertexSource, SkySource, View::ShaderPrelude()),
       _vignette(VertexSource, VignetteSource),
-      _smoothing(VertexSource, SmoothingSource) {
+      _smoothing(VertexSource, SmoothingSource),
+      _copy(VertexSource, CopySource) {
     _quad.SetVertices(std::vector<Vec2>{{-1, -1}, {-1, 1}, {1, 1}, {1, -1}});
     _quad.SetIndices(QuadIndices);
 }
@@ -133,6 +141,15 @@ void ScreenPasses::SmoothEdges(IVec2 size, gl::DrawStats& stats) const {
     constexpr float Steps = 8;
     _smoothing.Set("steps", Steps);
     _quad.Draw(stats, 0, QuadIndices.size());
+}
+
+void ScreenPasses::CopyToWindow(const gl::RenderTarget& target) const {
+    gl::RenderTarget::ResumeWindow(target.size());
+    gl::Apply({.blend = false});
+    target.BindResolved();
+    _copy.Use();
+    gl::DrawStats ignored;
+    _quad.Draw(ignored, 0, QuadIndices.size());
 }
 
 void ScreenPasses::DrawVignette(Color color, gl::DrawStats& stats) const {

@@ -3,6 +3,7 @@
 #include "engine/render/View.h"
 #include "engine/render/gl/Geometry.h"
 #include "engine/render/gl/Program.h"
+#include "engine/render/gl/RenderTarget.h"
 
 namespace engine {
 
@@ -16,12 +17,15 @@ public:
     void DrawVignette(Color color, gl::DrawStats& stats) const;
     // Into the resolved picture of a target that smooths by a pass, from its first stage, bound as the first texture.
     void SmoothEdges(IVec2 size, gl::DrawStats& stats) const;
+    // The resolved picture, into the window at its size.
+    void CopyToWindow(const gl::RenderTarget& target) const;
 
 private:
     gl::Geometry _quad{gl::Attribute::Float2};
     gl::Program _sky;
     gl::Program _vignette;
     gl::Program _smoothing;
+    gl::Program _copy;
 };
 
 }  // namespace engine
