@@ -4,7 +4,7 @@ namespace engine {
 namespace {
 
 // How far, in pixels, an outline may fall short of the true curve.
-constexpr float Tolerance = 0.62f;
+constexpr float Tolerance = 0.8f;
 constexpr int MinSides = 4;
 constexpr int MaxPiecesPerSegment = 4;
 // The share of a segment that leads into a distinct elbow, and into a true arc.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/mesh/MeshRecipe.h"
+#include "engine/render/mesh/MeshShapes.h"
 #include "engine/render/passes/SurfaceShader.h"
 
 namespace engine {
@@ -49,15 +50,7 @@ gl::Geometry& Mesh::Upload(size_t level) const {
     _edgeIndexCounts.resize(_levels.size());
     if (!_gpu[level]) {
         const std::vector<std::uint32_t>& triangles = _levels[level].data.indices;
-        std::vector<std::pair<std::uint32_t, std::uint32_t>> edges;
-        for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
-            for (size_t corner = 0; corner < 3; ++corner) {
-                const std::uint32_t a = triangles[i + corner], b = triangles[i + (corner + 1) % 3];
-                edges.emplace_back(std::min(a, b), std::max(a, b));
-            }
-        }
-        std::ranges::sort(edges);
-        edges.erase(std::ranges::unique(edges).begin(), edges.end());
+        const auto edges = MeshShapes::VisibleEdges(_levels[level].data);
         std::vector<std::uint32_t> indices = triangles;
         for (const auto& [a, b] : edges) indices.insert(indices.end(), {a, b});
         _edgeIndexCounts[level] = edges.size() * 2;

@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/mesh/MeshShapes.h"
 #include "support/engine/TestEngine.h"
 
 namespace engine {
@@ -38,6 +39,51 @@ TEST(Meshes, SolidsAreClosedAndFaceOutwards) {
         {"Wedge", 0.5f},  {"Star", 0.367f},        {"Arrow", 0.45f}};
     for (const auto& [name, volume] : volumes)
         EXPECT_NEAR(VolumeOf(Content::Load<Mesh>("Meshes/" + name).data()), volume, volume * 0.05f) << name;
+}
+
+// A flat square of 2 by 2 quads, each with vertices of its own, as a mesh cut into pieces would have.
+MeshData FlatPieces() {
+    MeshData mesh;
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+        const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
+        for (const Vec2& offset : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)})
+            mesh.vertices.push_back({Vec3(corner.x + offset.x, 0, corner.y + offset.y)});
+        mesh.indices.insert(mesh.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+    return mesh;
+}
+
+TEST(Meshes, OnlyEdgesWhereTheSurfaceFoldsOrEndsAreOutlined) {
+    const test::TestEngine test;
+    MeshData folded = FlatPieces();
+    for (Vertex& vertex : folded.vertices) {
+        if (vertex.position.x > 1.5f) vertex.position.y = vertex.position.x - 1;
+    }
+    MeshData bumped = FlatPieces();
+    for (Vertex& vertex : bumped.vertices) {
+        if (vertex.position == Vec3(1, 0, 1)) vertex.position.y = 0.01f;
+    }
+    const std::vector<std::pair<std::string, MeshData>> cases{
+        {"Cube", Content::Load<Mesh>("Meshes/Cube").data()},
+        {"Wedge", Content::Load<Mesh>("Meshes/Wedge").data()},
+        {"Pyramid", Content::Load<Mesh>("Meshes/Pyramid").data()},
+        // Two rings round the ends and the lines along the side between its 32 faces.
+        {"Cylinder", Content::Load<Mesh>("Meshes/Cylinder").data()},
+        {"flat pieces", FlatPieces()},
+        {"folded pieces", folded},
+        // A bump too slight to see is no fold.
+        {"bumped pieces", bumped}};
+    const std::map<std::string, size_t> expected{{"Cube", 12},         {"Wedge", 9},       {"Pyramid", 8},
+                                                 {"Cylinder", 3 * 32}, {"flat pieces", 8}, {"folded pieces", 10},
+                                                 {"bumped pieces", 8}};
+    for (const auto& [name, mesh] : cases) {
+        const auto edges = MeshShapes::VisibleEdges(mesh);
+        EXPECT_EQ(edges.size(), expected.at(name)) << name;
+        for (const auto& [a, b] : edges) {
+            EXPECT_LT(std::max(a, b), mesh.vertices.size()) << name;
+            EXPECT_GT(glm::distance(mesh.vertices[a].position, mesh.vertices[b].position), 0.001f) << name;
+        }
+    }
 }
 
 TEST(Meshes, ARecipeThatMakesNoShapeIsRefused) {

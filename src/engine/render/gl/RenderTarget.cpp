@@ -95,7 +95,7 @@ void RenderTarget::Clear(unsigned frame, IVec2 size, Color background) {
 }
 
 void RenderTarget::Resolve() const {
-    Copy(_drawn.name(), _resolved.name());
+    if (_edges == Edges::Multisampled) Copy(_drawn.name(), _resolved.name());
     Resume();
     if (_edges == Edges::SmoothedByPass) {
         glActiveTexture(GL_TEXTURE0);

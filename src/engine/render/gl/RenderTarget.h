@@ -6,9 +6,9 @@
 namespace engine::gl {
 
 // A picture on the GPU, drawn in two stages: first with depth, then, resolved, without it. A multisampled target
-// smooths its edges by sampling each pixel four times. A single-sampled one is copied as it is, then smoothed by a
-// pass that reads the first stage as a texture, only where the first stage's stencil is marked: at a fraction of
-// the cost in time and memory.
+// smooths its edges by sampling each pixel four times. A single-sampled one is redrawn by a pass that reads the first
+// stage as a texture and smooths only where the first stage's stencil is marked: at a fraction of the cost in time
+// and memory.
 class RenderTarget {
 public:
     enum class Edges { Multisampled, SmoothedByPass };
@@ -20,8 +20,8 @@ public:
 
     // Clears it, and makes it what is drawn into.
     void Begin(Color background) const;
-    // Copies the first stage into the resolved picture and makes that what is drawn into. A single-sampled target's
-    // first stage is left bound as the first texture, for the smoothing pass to draw from.
+    // Makes the resolved picture what is drawn into. A multisampled target's first stage is copied into it; a
+    // single-sampled one's is left bound as the first texture, for the smoothing pass to draw all of it from.
     void Resolve() const;
     // Goes straight to the second stage, for a picture with no world in it.
     void BeginResolved(Color background) const;

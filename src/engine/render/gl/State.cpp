@@ -37,9 +37,9 @@ void MarkEdges() {
     glLineWidth(LineWidth);
 }
 
-void OnlyWhereMarked() {
+void OnlyWhereMarked(bool marked) {
     glEnable(GL_STENCIL_TEST);
-    glStencilFunc(GL_EQUAL, 1, 0xff);
+    glStencilFunc(marked ? GL_EQUAL : GL_NOTEQUAL, 1, 0xff);
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
 }
 

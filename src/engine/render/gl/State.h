@@ -20,8 +20,8 @@ void Apply(const State& state);
 // Until the next `Apply`, draws write no colour or depth, only a mark in the stencil, on wide lines that reach a
 // pixel to each side of an edge, whether or not something is in front of it.
 void MarkEdges();
-// Until the next `Apply`, draws only over marked pixels.
-void OnlyWhereMarked();
+// Until the next `Apply`, draws only over marked pixels, or only over the others.
+void OnlyWhereMarked(bool marked = true);
 
 // Confines drawing to a rectangle of pixels, counted from the bottom left, until the next `Apply`.
 void Clip(int x, int y, int width, int height);

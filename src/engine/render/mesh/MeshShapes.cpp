@@ -177,4 +177,46 @@ MeshData Faceted(const MeshData& smooth) {
     return mesh;
 }
 
+std::vector<std::pair<Index, Index>> VisibleEdges(const MeshData& mesh) {
+    // Faces that meet at less than this angle are as good as one plane.
+    constexpr float FlatFold = 2 * Math::DegToRad;
+    static const float flatCosine = std::cos(FlatFold);
+    constexpr float Grid = 1e-4f;
+
+    // One side of an edge, seen from one of its triangles; split vertices meet by place.
+    struct Side {
+        std::array<std::int64_t, 6> place;
+        Index a, b;
+        Vec3 facing;
+    };
+    const auto placeOf = [&](Index index) {
+        const Vec3 at = glm::round(mesh.vertices[index].position / Grid);
+        return std::array<std::int64_t, 3>{static_cast<std::int64_t>(at.x), static_cast<std::int64_t>(at.y),
+                                           static_cast<std::int64_t>(at.z)};
+    };
+    std::vector<Side> sides;
+    sides.reserve(mesh.indices.size());
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const Vec3 facing = AreaNormal(mesh, mesh.indices[i], mesh.indices[i + 1], mesh.indices[i + 2]);
+        const float area = glm::length(facing);
+        for (size_t corner = 0; corner < 3; ++corner) {
+            const Index a = mesh.indices[i + corner], b = mesh.indices[i + (corner + 1) % 3];
+            const auto one = placeOf(a), other = placeOf(b);
+            const auto& [from, to] = std::minmax(one, other);
+            sides.push_back(
+                {{from[0], from[1], from[2], to[0], to[1], to[2]}, a, b, area > 0 ? facing / area : Vec3()});
+        }
+    }
+    std::ranges::sort(sides, {}, &Side::place);
+
+    std::vector<std::pair<Index, Index>> edges;
+    for (auto first = sides.begin(); first != sides.end();) {
+        const auto end = std::find_if(first, sides.end(), [&](const Side& side) { return side.place != first->place; });
+        const bool flat = end - first == 2 && glm::dot(first->facing, (first + 1)->facing) > flatCosine;
+        if (!flat) edges.emplace_back(first->a, first->b);
+        first = end;
+    }
+    return edges;
+}
+
 }  // namespace engine::MeshShapes

@@ -25,4 +25,9 @@ MeshData Box(float bevel);
 MeshData Prism(std::vector<Vec2> outline, float depth);
 MeshData Faceted(const MeshData& smooth);
 
+// The edges that can show as a line: where the surface folds, ends or can turn away from the viewer. An edge between
+// two faces that lie in one plane never shows, nor does a seam where the vertices are split but the shape goes on.
+// Each is a pair of vertex indices, once per place.
+std::vector<std::pair<std::uint32_t, std::uint32_t>> VisibleEdges(const MeshData& mesh);
+
 }  // namespace engine::MeshShapes

@@ -134,8 +134,12 @@ void ScreenPasses::DrawSky(const View& view, gl::DrawStats& stats) const {
 }
 
 void ScreenPasses::SmoothEdges(IVec2 size, gl::DrawStats& stats) const {
+    // A copy spares the driver's own, which would wait for the picture to be finished first.
     gl::Apply({.blend = false});
-    gl::OnlyWhereMarked();
+    gl::OnlyWhereMarked(false);
+    _copy.Use();
+    _quad.Draw(stats, 0, QuadIndices.size());
+    gl::OnlyWhereMarked(true);
     _smoothing.Use();
     _smoothing.Set("texel", 1.0f / Vec2(size));
     constexpr float Steps = 8;

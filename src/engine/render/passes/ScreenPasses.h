@@ -15,7 +15,8 @@ public:
     // Only above the horizon: the target has been cleared to the fog colour.
     void DrawSky(const View& view, gl::DrawStats& stats) const;
     void DrawVignette(Color color, gl::DrawStats& stats) const;
-    // Into the resolved picture of a target that smooths by a pass, from its first stage, bound as the first texture.
+    // All of the resolved picture of a target that smooths by a pass, from its first stage, bound as the first
+    // texture: copied as it is where its stencil is unmarked, smoothed where it is marked.
     void SmoothEdges(IVec2 size, gl::DrawStats& stats) const;
     // The resolved picture, into the window at its size.
     void CopyToWindow(const gl::RenderTarget& target) const;

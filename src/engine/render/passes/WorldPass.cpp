@@ -41,7 +41,6 @@ std::vector<Group> Grouped(std::span<const DrawItem> items, float order) {
 }  // namespace
 
 void WorldPass::Draw(const View& view, std::span<Renderer* const> renderers, gl::DrawStats& stats, bool markEdges) {
-    _markEdges = markEdges;
     _list.Begin(view);
     for (const Renderer* renderer : renderers) {
         if (view.Sees(renderer->bounds())) renderer->Submit(_list);
@@ -55,6 +54,7 @@ void WorldPass::Draw(const View& view, std::span<Renderer* const> renderers, gl:
     DrawItems(_list._seeThrough, Layer::SeeThrough, stats);
     for (const auto& [type, batch] : _list._batches) batch->Flush(view, stats);
     DrawAllTriangles(Layer::SeeThrough, stats);
+    if (markEdges) MarkEdges();
 }
 
 void WorldPass::WarmUp(const View& view, int piece) {
@@ -93,10 +93,31 @@ void WorldPass::DrawItems(std::span<const DrawItem> items, Layer layer, gl::Draw
         _shader.Use(*key.material, key.mesh);
         const size_t triangleIndices = key.mesh->levels()[key.level].data.indices.size();
         geometry.Draw(stats, 0, triangleIndices, _instances.size());
-        if (!_markEdges) continue;
-        _shader.UseMarker(*key.mesh);
-        gl::MarkEdges();
-        geometry.DrawLines(triangleIndices, key.mesh->EdgeIndexCount(key.level), _instances.size());
+    }
+}
+
+void WorldPass::MarkEdges() {
+    // The marks need no depth and no colour, so every instance of a mesh is marked at once, whatever it is made of,
+    // and the driver switches shaders once.
+    _marked.clear();
+    for (const auto* items : {&_list._solid, &_list._seeThrough}) {
+        for (const DrawItem& item : *items) _marked.push_back(&item);
+    }
+    std::ranges::sort(_marked, {}, [](const DrawItem* item) { return std::pair(item->mesh, item->level); });
+    gl::MarkEdges();
+    for (auto first = _marked.begin(); first != _marked.end();) {
+        const auto end = std::find_if(first, _marked.end(), [&](const DrawItem* item) {
+            return item->mesh != (*first)->mesh || item->level != (*first)->level;
+        });
+        _instances.clear();
+        for (auto at = first; at != end; ++at) _instances.push_back(SurfaceShader::Instance::Of((*at)->matrix, {}));
+        const Mesh& mesh = *(*first)->mesh;
+        const size_t level = (*first)->level;
+        gl::Geometry& geometry = mesh.Upload(level);
+        geometry.SetInstances(_instances);
+        _shader.UseMarker(mesh);
+        geometry.DrawLines(mesh.levels()[level].data.indices.size(), mesh.EdgeIndexCount(level), _instances.size());
+        first = end;
     }
 }
 

@@ -24,16 +24,18 @@ private:
     enum class Layer { Solid, SeeThrough };
 
     void DrawItems(std::span<const DrawItem> items, Layer layer, gl::DrawStats& stats);
+    // Into the stencil, where the meshes drawn have edges.
+    void MarkEdges();
     void DrawAllTriangles(Layer layer, gl::DrawStats& stats);
     void DrawTriangles(const MeshData& triangles, const Material& material, gl::DrawStats& stats);
     static void ApplyState(const Material& material, Layer layer, bool mirrored);
 
-    bool _markEdges = false;
     DrawList _list;
     SurfaceShader _shader;
     BlobShadows _shadows;
     gl::Geometry _triangles = SurfaceShader::MakeGeometry();
     std::vector<SurfaceShader::Instance> _instances;
+    std::vector<const DrawItem*> _marked;
 };
 
 }  // namespace engine
