@@ -22,7 +22,6 @@ namespace {
 // pictures: it is drawn at twice the size and shrunk, for four samples a pixel as multisampling would give, but
 // without the driver's own shader for the multisampled copy, which held up the first portrait's frame for a tenth of
 // a second.
-constexpr gl::RenderTarget::Edges SmoothedByPass = gl::RenderTarget::Edges::SmoothedByPass;
 constexpr int SamplesAcross = 2;
 
 Color Opaque(Color color) {
@@ -80,17 +79,16 @@ struct Graphics::Gpu {
         const View view(camera->worldToCamera(), camera->Projection(size.x / size.y), target.size(), settings);
         target.Begin(Opaque(settings.fogColor));
         screen().DrawSky(view, stats);
-        const bool smoothedByPass = target.edges() == gl::RenderTarget::Edges::SmoothedByPass;
-        world().Draw(view, scene.renderers(), stats, smoothedByPass);
+        world().Draw(view, scene.renderers(), stats, /*markEdges=*/true);
         target.Resolve();
-        if (smoothedByPass) screen().SmoothEdges(target.size(), stats);
+        screen().SmoothEdges(target.size(), stats);
         for (const PostProcessVolume* volume : scene.volumes)
             screen().DrawVignette(volume->color() * Color{1, 1, 1, Math::Clamp01(volume->weight())}, stats);
     }
 
     // Drawn single-sampled, then each square of `across` pixels on a side made one.
     Bitmap DrawAlone(const View& view, std::span<Renderer* const> renderers, int across = 1) {
-        const gl::RenderTarget target(view.size(), SmoothedByPass);
+        const gl::RenderTarget target(view.size());
         gl::DrawStats ignored;
         target.Begin(Color::Clear());
         world().Draw(view, renderers, ignored);
@@ -126,11 +124,11 @@ bool Graphics::WarmUp() {
     constexpr int Pieces = Made + 2 + WorldPass::WarmUpPieces + 1;
     static_assert(Pieces == WarmUpPieces);
     const int piece = _warmedPieces++;
-    if (piece == 0 && !_gpu->frame) _gpu->frame.emplace(Screen::size(), SmoothedByPass);
+    if (piece == 0 && !_gpu->frame) _gpu->frame.emplace(Screen::size());
     if (piece == 1) _gpu->screen();
     if (piece == 2) _gpu->world();
     if (piece >= Made && piece < Pieces - 1) {
-        const gl::RenderTarget target({1, 1}, SmoothedByPass);
+        const gl::RenderTarget target({1, 1});
         const View view(Mat4(1), Mat4(1), target.size(), {});
         gl::DrawStats ignored;
         target.Begin(Color::Clear());
@@ -157,7 +155,7 @@ void Graphics::Draw() {
         _gpu->windowSize = size;
         gl::RenderTarget::BeginWindow(size, Opaque(RenderSettings::Current().fogColor));
     } else {
-        if (!_gpu->frame || _gpu->frame->size() != size) _gpu->frame.emplace(size, SmoothedByPass);
+        if (!_gpu->frame || _gpu->frame->size() != size) _gpu->frame.emplace(size);
         _gpu->DrawWorld(camera, *_gpu->frame, _stats);
     }
     for (const auto& [order, overlay] : Service<RenderWorld>().overlays()) overlay(size, _stats);
@@ -182,7 +180,7 @@ void Graphics::MakeMipmaps(IVec2 size, bool hasStorage) {
 }
 
 Bitmap Graphics::Render(const Camera& camera, IVec2 size) {
-    const gl::RenderTarget target(size, SmoothedByPass);
+    const gl::RenderTarget target(size);
     gl::DrawStats ignored;
     _gpu->DrawWorld(&camera, target, ignored);
     return target.Read();

@@ -7,42 +7,27 @@
 #include "engine/render/gl/State.h"
 
 namespace engine::gl {
-namespace {
 
-// Every OpenGL ES 3.0 device has this many.
-constexpr int Samples = 4;
-
-}  // namespace
-
-RenderTarget::RenderTarget(IVec2 size, Edges edges)
-    : _size(size),
-      _edges(edges),
-      _drawnColor(edges == Edges::Multisampled ? Handle::Kind::Renderbuffer : Handle::Kind::Texture) {
+RenderTarget::RenderTarget(IVec2 size) : _size(size) {
     const auto check = [&] {
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
             throw FatalError(fmt::format("Cannot draw a picture of {}x{} pixels", size.x, size.y));
     };
-    const auto attach = [&](const Handle& frame, GLenum slot, const Handle& buffer, GLenum format, int samples) {
-        glBindRenderbuffer(GL_RENDERBUFFER, buffer.name());
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
-        glBindFramebuffer(GL_FRAMEBUFFER, frame.name());
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, slot, GL_RENDERBUFFER, buffer.name());
-        check();
-    };
-    const int samples = edges == Edges::Multisampled ? Samples : 0;
-    if (edges == Edges::Multisampled) {
-        attach(_drawn, GL_COLOR_ATTACHMENT0, _drawnColor, GL_RGBA8, samples);
-    } else {
-        // Linear, so that one look between two rows or columns takes in both.
-        glBindTexture(GL_TEXTURE_2D, _drawnColor.name());
-        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glBindFramebuffer(GL_FRAMEBUFFER, _drawn.name());
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _drawnColor.name(), 0);
-    }
+    // Linear, so that one look between two rows or columns takes in both.
+    glBindTexture(GL_TEXTURE_2D, _drawnColor.name());
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindFramebuffer(GL_FRAMEBUFFER, _drawn.name());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _drawnColor.name(), 0);
+    // The stencil marks where the smoothing looks, and the smoothing draws into the resolved picture.
+    glBindRenderbuffer(GL_RENDERBUFFER, _drawnDepth.name());
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _drawnDepth.name());
+    check();
+
     // A texture, so that it is copied to the window by a shader of the game's own rather than the driver's.
     glBindTexture(GL_TEXTURE_2D, _resolvedColor.name());
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
@@ -50,16 +35,8 @@ RenderTarget::RenderTarget(IVec2 size, Edges edges)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, _resolved.name());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _resolvedColor.name(), 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _drawnDepth.name());
     check();
-    if (edges == Edges::Multisampled) {
-        attach(_drawn, GL_DEPTH_ATTACHMENT, _drawnDepth, GL_DEPTH_COMPONENT24, samples);
-    } else {
-        // The stencil marks where the smoothing looks, and the smoothing draws into the resolved picture.
-        attach(_drawn, GL_DEPTH_STENCIL_ATTACHMENT, _drawnDepth, GL_DEPTH24_STENCIL8, 0);
-        glBindFramebuffer(GL_FRAMEBUFFER, _resolved.name());
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _drawnDepth.name());
-        check();
-    }
 }
 
 void RenderTarget::Begin(Color background) const {
@@ -95,12 +72,9 @@ void RenderTarget::Clear(unsigned frame, IVec2 size, Color background) {
 }
 
 void RenderTarget::Resolve() const {
-    if (_edges == Edges::Multisampled) Copy(_drawn.name(), _resolved.name());
     Resume();
-    if (_edges == Edges::SmoothedByPass) {
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, _drawnColor.name());
-    }
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, _drawnColor.name());
 }
 
 void RenderTarget::Resume() const {
@@ -111,13 +85,6 @@ void RenderTarget::Resume() const {
 void RenderTarget::BindResolved(int unit) const {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, _resolvedColor.name());
-}
-
-void RenderTarget::Copy(unsigned from, unsigned to) const {
-    Apply({});
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-    glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 Bitmap RenderTarget::Read() const {

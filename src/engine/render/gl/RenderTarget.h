@@ -5,23 +5,19 @@
 
 namespace engine::gl {
 
-// A picture on the GPU, drawn in two stages: first with depth, then, resolved, without it. A multisampled target
-// smooths its edges by sampling each pixel four times. A single-sampled one is redrawn by a pass that reads the first
-// stage as a texture and smooths only where the first stage's stencil is marked: at a fraction of the cost in time
-// and memory.
+// A picture on the GPU, drawn in two stages: first with depth, then, resolved, without it. It is single-sampled: a
+// pass reads the first stage as a texture and smooths only where the first stage's stencil is marked, at a fraction of
+// what sampling each pixel four times costs in time and memory.
 class RenderTarget {
 public:
-    enum class Edges { Multisampled, SmoothedByPass };
-
-    explicit RenderTarget(IVec2 size, Edges edges = Edges::Multisampled);
+    explicit RenderTarget(IVec2 size);
 
     IVec2 size() const { return _size; }
-    Edges edges() const { return _edges; }
 
     // Clears it, and makes it what is drawn into.
     void Begin(Color background) const;
-    // Makes the resolved picture what is drawn into. A multisampled target's first stage is copied into it; a
-    // single-sampled one's is left bound as the first texture, for the smoothing pass to draw all of it from.
+    // Makes the resolved picture what is drawn into, and leaves the first stage bound as the first texture, for the
+    // smoothing pass to draw all of it from.
     void Resolve() const;
     // Goes straight to the second stage, for a picture with no world in it.
     void BeginResolved(Color background) const;
@@ -33,10 +29,10 @@ public:
     Bitmap Read() const;
     // As the texture of that unit.
     void BindResolved(int unit = 0) const;
-    // The first stage of a single-sampled target, for a picture that needs no second: reading it spares the copy.
+    // The first stage, for a picture that needs no second: reading it spares the copy.
     Bitmap ReadDrawn() const;
 
-    // The same for the window's own picture, which has no depth and is never multisampled: drawing straight into it
+    // The same for the window's own picture, which has no depth: drawing straight into it
     // spares a copy. Its size must be the window's.
     static void BeginWindow(IVec2 size, Color background);
     static void ResumeWindow(IVec2 size);
@@ -44,12 +40,10 @@ public:
 
 private:
     static void Clear(unsigned frame, IVec2 size, Color background);
-    void Copy(unsigned from, unsigned to) const;
     Bitmap ReadFrom(unsigned frame) const;
 
     IVec2 _size;
-    Edges _edges;
-    Handle _drawnColor;
+    Handle _drawnColor{Handle::Kind::Texture};
     Handle _drawnDepth{Handle::Kind::Renderbuffer};
     Handle _resolvedColor{Handle::Kind::Texture};
     Handle _drawn{Handle::Kind::Framebuffer};
