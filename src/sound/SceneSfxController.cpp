@@ -105,25 +105,44 @@ void SceneSfxController::OnTouchBarrier(Barrier* barrier) {
     }
 }
 
+// The hum runs from the scene's start; it is silent until the run gives it a vehicle.
 void SceneSfxController::SetUpVehicleLoop() {
     _vehicleLoop = engine::Audio::CreateInstance(settings().scene.vehicles);
     if (_vehicleLoop.event()) _vehicleParameter = _vehicleLoop.event()->FindParameter(VehicleParameter);
+    HumFor(true);
 
-    hub->Get<Player::Start>().On(this, &SceneSfxController::StartVehicleLoop);
-    hub->Get<QJSgnl::ReviveSignals::Apply>().On(this, &SceneSfxController::StartVehicleLoop);
+    hub->Get<Player::Start>().On([this] { FollowVehicle(levelFacade->playerView()->vehicleDummy()); });
+    hub->Get<QJSgnl::ReviveSignals::Apply>().On([this] {
+        FollowVehicle(levelFacade->playerView()->vehicleDummy());
+        HumFor(true);
+    });
     hub->Get<Player::NextVehicle>().On(this, &SceneSfxController::FollowVehicle);
     hub->Get<Player::PrevVehicle>().On(this, &SceneSfxController::FollowVehicle);
 
-    const auto fadeOut = [this] { _vehicleLoop.Stop(engine::StopMode::FadeOut); };
+    const auto fadeOut = [this] { HumFor(false); };
     hub->Get<Player::AllCharactersKilled>().On(fadeOut);
     hub->Get<Player::Disassemble>().On(fadeOut);
     hub->Get<QJSgnl::LevelSignals::Restart>().On(fadeOut);
+    hub->Get<QJSgnl::UserSettingsSignals::SwitchSounds>().On(this, &SceneSfxController::OnSwitchSounds);
 }
 
-// The switch is on the start screen, so it is settled by the time the vehicle moves.
-void SceneSfxController::StartVehicleLoop() {
-    FollowVehicle(levelFacade->playerView()->vehicleDummy());
-    if (enabled()) _vehicleLoop.Start();
+// A player who turns the sound off hears nothing, the hum included.
+void SceneSfxController::HumFor(bool wanted) {
+    _humWanted = wanted;
+    if (wanted && enabled()) {
+        _vehicleLoop.Start();
+    } else {
+        _vehicleLoop.Stop(engine::StopMode::FadeOut);
+    }
+}
+
+void SceneSfxController::OnSwitchSounds(bool on) {
+    if (!_humWanted) return;
+    if (on) {
+        _vehicleLoop.Start();
+    } else {
+        _vehicleLoop.Stop(engine::StopMode::Immediate);
+    }
 }
 
 void SceneSfxController::FollowVehicle(VehicleDummy* dummy) {

@@ -34,7 +34,8 @@ private:
     void OnStart();
     void OnTouchBarrier(Barrier* barrier);
     void SetUpVehicleLoop();
-    void StartVehicleLoop();
+    void HumFor(bool wanted);
+    void OnSwitchSounds(bool on);
     void FollowVehicle(VehicleDummy* dummy);
     int SoundEventParamOf(const VehicleDummy& dummy) const;
 
@@ -43,6 +44,7 @@ private:
     StepPitchingSfx _gem;
     engine::AudioInstance _vehicleLoop;
     std::optional<engine::AudioParameterId> _vehicleParameter;
+    bool _humWanted = false;  // the run has a hum, whether or not the switch lets it be heard
 };
 
 }  // namespace rollcall

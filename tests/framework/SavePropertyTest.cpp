@@ -67,6 +67,21 @@ TEST_F(Saves, ALoadedRecordSavesItselfOnRealChanges) {
     EXPECT_FALSE(ConfigPropertiesSaveData().value().TryGetValue("C", value));
 }
 
+TEST_F(Saves, ABonusListIsWrittenOnlyOnceItHoldsAnIndex) {
+    BonusLevelsSaveData().value().SetPrompted(0);
+    EXPECT_EQ(OnDisk()["BonusLevels"], Json::Parse(R"({"_promptedIndexes": [0]})"));
+}
+
+// Earlier versions wrote the empty list.
+TEST_F(Saves, AnEmptyBonusListInAnEarlierSaveLoadsAsItAlwaysDid) {
+    StartWith(R"({"BonusLevels": {"_promptedIndexes": [0], "_passedIndexes": []}})");
+    BonusLevelsSaveData earlier;
+    EXPECT_TRUE(earlier.value().IsPrompted(0));
+    EXPECT_FALSE(earlier.value().IsPassed(0));
+    earlier.value().SetPrompted(1);
+    EXPECT_EQ(OnDisk()["BonusLevels"], Json::Parse(R"({"_promptedIndexes": [0, 1], "_passedIndexes": []})"));
+}
+
 TEST_F(Saves, AnUnreadableRecordStartsEmptyAndIsKeptAside) {
     const std::string damaged = R"({"BonusLevels": {"_promptedIndexes": [1], "_passedIndexes": "all"}})";
     StartWith(damaged);

@@ -1,4 +1,5 @@
 #include "framework/levels/BonusLevelsModel.h"
+#include "framework/levels/LevelManager.h"
 #include "hostsdk/QKVQManager.h"
 #include "meta/Campaign.h"
 #include "meta/gifts/GiftDummyController.h"
@@ -168,7 +169,9 @@ TEST(Unlock, EveryShippedGroupHasItsPicture) {
     }
 }
 
-TEST(BonusLevel, BringsNeitherTheGiftNorTheUnlockCloser) {
+// A won bonus level is a won level to the box and the unlock: played at the group's last level, its win marks both
+// vehicles new; the level number stays, so the normal level that follows fills them again from where they stood.
+TEST(BonusLevel, StepsTheGiftAndTheUnlockAsAWonLevelDoes) {
     Player player(
         Campaign(3, 1)
             .Content("Test/Bonus", Track(1).text())
@@ -181,10 +184,17 @@ TEST(BonusLevel, BringsNeitherTheGiftNorTheUnlockCloser) {
     player.Press("Continue");
     player.AwaitNextLevel();
     ASSERT_TRUE(player.Get<rollcall::BonusLevelsModel>().isCurrLevelBonus);
-    player.Win();
-    player.RunUntil([&] { return player.Find<rollcall::GCBonusLevelWinWindow>() != nullptr; });
+    EXPECT_FLOAT_EQ(player.Get<GiftDummyController>().newPercent(), 2.0f / 3);
     EXPECT_FALSE(player.vehicles().IsHasAnyNewVehicle());
+    player.Win();
+    EXPECT_FLOAT_EQ(player.Get<GiftDummyController>().newPercent(), 1);
+    EXPECT_TRUE(player.vehicles().IsNewVehicle("Hoverboard"));
+    EXPECT_TRUE(player.vehicles().IsNewVehicle("Monowheel"));
+    player.RunUntil([&] { return player.Find<rollcall::GCBonusLevelWinWindow>() != nullptr; });
     player.GoOn();
+    ASSERT_FALSE(player.Get<rollcall::BonusLevelsModel>().isCurrLevelBonus);
+    EXPECT_EQ(rollcall::LevelManager::instance().levelNumber(), 2);
+    EXPECT_FLOAT_EQ(player.Get<GiftDummyController>().newPercent(), 2.0f / 3);
 }
 
 }  // namespace

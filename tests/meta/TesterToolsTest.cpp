@@ -6,6 +6,7 @@
 #include "engine/debug/ConsoleWindow.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
+#include "framework/levels/BonusLevelsModel.h"
 #include "framework/levels/LevelManager.h"
 #include "framework/modules/debug/CheatAndDebugService.h"
 #include "framework/modules/debug/CheatPanelGUI.h"
@@ -108,6 +109,22 @@ TEST(TesterTools, PanelWalksThroughLevelsAndAddsGems) {
     game.TapGui("加100钻石");
     game.TapGui("加1000钻石");
     EXPECT_EQ(game.saved("SoftCurrencyAmount"), engine::Json(1100));
+}
+
+// On a bonus level the panel's restart plays it again, and its level steps go to that normal level.
+TEST(TesterTools, PanelLeavesABonusLevelForTheLevelItNames) {
+    for (auto [button, bonus, level] : {std::tuple{"重启本关", true, 0}, {"N下一关", false, 1}, {"上一关", false, 0}}) {
+        Tester game;
+        game.Get<BonusLevelsModel>().levelRefToPlay = engine::AssetRef("Levels/Bonus/1");
+        LevelManager::instance().RestartLevel();
+        game.AwaitNextLevel();
+        ASSERT_TRUE(game.Get<BonusLevelsModel>().isCurrLevelBonus);
+        game.TapCorner();
+        game.TapGui(button);
+        game.AwaitNextLevel();
+        EXPECT_EQ(game.Get<BonusLevelsModel>().isCurrLevelBonus, bonus) << button;
+        EXPECT_EQ(game.levelNumber(), level) << button;
+    }
 }
 
 TEST(TesterTools, JumpFieldTakesWholeNumbersOnly) {

@@ -92,6 +92,27 @@ TEST(GameSound, TheHumComesBackWithARevive) {
     EXPECT_EQ(Hum(), 1);
 }
 
+// The hum is there from the scene's start, silent until the run gives it a vehicle; the switch on the start screen
+// settles whether the run is heard, however often it is turned.
+TEST(GameSound, TheHumIsHeardInTheRunJustWhenTheSwitchWasLeftOn) {
+    for (const int presses : {0, 1, 2, 3}) {
+        test::Game game(test::Setup().Saved("Music", false));
+        game.RunFor(0.5f);
+        EXPECT_EQ(Hum(), 0) << presses;
+        game.Press("Settings");
+        game.RunFor(0.5f);
+        for (int press = 0; press < presses; ++press) game.Press("Sounds");
+        game.Press("Close");
+        game.RunFor(0.5f);
+        game.Tap();
+        game.RunFor(1);
+        EXPECT_EQ(Hum(), presses % 2 == 0 ? 1 : 0) << presses;
+        if (presses % 2 == 1) {
+            EXPECT_THAT(test::Sounding(), testing::IsEmpty()) << presses;
+        }
+    }
+}
+
 TEST(GameSound, WithTheSwitchOffNoLoopSounds) {
     test::Run run(test::Track().Characters(3), test::Setup().Saved("Sounds", false).Saved("Music", false));
     run.Get<UiSfxController>().PlayCounting();

@@ -33,6 +33,43 @@ TEST(TextFormatter, ShortFormCutsAndNeverRoundsUp) {
     EXPECT_EQ(TextFormatter::FormatCoinsSpeed(2500), "2.5K/ SEC");
 }
 
+// Each step of the suffix table, just below and at it. The power of a thousand comes from the logarithm in the
+// amount's own precision (an int goes through single precision), so an amount a hair below a step whose logarithm
+// rounds up to it shows as a cut-down 0.99 of the next suffix.
+TEST(TextFormatter, ShortFormAtEachStepOfTheSuffixes) {
+    const std::pair<int, const char*> whole[] = {
+        {999, "999"},         {1000, "1K"},           {999999, "999.99K"},
+        {1000000, "1M"},      {999998000, "999.99M"},  // 999998016 as a float; its logarithm stays below 9
+        {999999900, "0.99G"},                          // 999999872 as a float; its logarithm rounds to 9
+        {999999999, "1G"},                             // a float of exactly 1e9
+    };
+    for (const auto& [amount, text] : whole) EXPECT_EQ(ToIdleFormat(amount), text) << amount;
+
+    const std::pair<float, const char*> single[] = {
+        {999.99f, "999"},
+        {1e3f, "1K"},
+        {1e12f, "1T"},
+        {3.4028235e38f, "340.28Ah"},
+    };
+    for (const auto& [amount, text] : single) EXPECT_EQ(ToIdleFormat(amount), text) << amount;
+
+    const std::pair<double, const char*> real[] = {
+        {999.999, "999"},
+        {999999.999, "999.99K"},
+        {999999999.0, "999.99M"},
+        {1e9, "1G"},
+        {999999999999.0, "999.99G"},
+        {1e12, "1T"},
+        {999999999999999.0, "0.99Aa"},  // the logarithm rounds to 15
+        {1e15, "1Aa"},
+        {1e90, "1Az"},
+        {1e93, "1Ba"},
+        {1e300, "1Dr"},
+        {1.7976931348623157e308, "179.76Dt"},
+    };
+    for (const auto& [amount, text] : real) EXPECT_EQ(ToIdleFormat(amount), text) << amount;
+}
+
 TEST(TextFormatter, DecimalsFollowTheCultureAndLoseTrailingZeros) {
     struct Comma : std::numpunct<char> {
         Comma() : numpunct(1) {}

@@ -10,11 +10,11 @@ namespace {
 
 using namespace rollcall;
 
-// The panel on its own, after a level worth 5 gems times 1.5.
+// The panel on its own, after a level worth 5 gems times 1.5 unless told otherwise.
 struct Earnings : Game {
-    explicit Earnings(Setup setup = {}) : Game(setup.Saved("SoftCurrencyAmount", 100)) {
+    explicit Earnings(Setup setup = {}, float multiplier = 1.5f) : Game(setup.Saved("SoftCurrencyAmount", 100)) {
         Get<SoftCurrencyController>().Collect(5);
-        Get<SoftCurrencyController>().SetMultiplier(1.5f);
+        Get<SoftCurrencyController>().SetMultiplier(multiplier);
         panel = Place(*this, R"({"template": "@UI/Offers/GemsPanel"})").GetComponent<SoftCurrencyLevelCompletePanel>();
         if (!Get<FlyingBunchIconsAnimationPresenter>().GetArea("Gems"))
             Place(*this, R"({"template": "@UI/Hud/GemBunchArea"})");
@@ -53,6 +53,22 @@ TEST(GemsPanel, VideoMultipliesByTheFactorUnderTheArrow) {
         DoublePress(game, "Continue");
         EXPECT_EQ(game.continues, 1);
     }
+}
+
+// Half a gem rounds to the even neighbour both in the bonus and in the product, which can part them: 5 x 1.5 is 7.5,
+// or 8, while the bonus of 2.5 is 2. The panel counts up to what is paid.
+TEST(GemsPanel, CountsUpToTheGemsThatArePaid) {
+    const std::string sector = R"({"x": 1.5, "rectTransform": "Middle", "text": "Middle/Factor"})";
+    Earnings game(test::Setup().Content("UI/Offers/MultiplierBar",
+                                        fmt::format(R"({{"RVOfferMultiplierBar": {{"_sectors": [{}]}}}})", sector)),
+                  1);
+    const auto& bar = Await<RVOfferMultiplierBar>(game);
+    game.RunUntil([] { return CanPress("NoThanks"); });
+    ASSERT_EQ(bar.x(), 1.5f);
+    game.Press("Video");
+    game.RunFor(6);
+    EXPECT_EQ(game.saved("SoftCurrencyAmount"), 102);
+    EXPECT_EQ(TextAt(*game.panel, "Earned/Amount"), "7");
 }
 
 TEST(GemsPanel, BonusIsPaidOnceHoweverSoonThePlayerLeaves) {

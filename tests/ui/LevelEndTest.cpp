@@ -1,4 +1,6 @@
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/core/Time.h"
+#include "framework/settings/GameCoreSettings.h"
 #include "gameplay/states/GameSceneState.h"
 #include "ui/Screens.h"
 #include "ui/windows/GameplayMenuWindow.h"
@@ -134,18 +136,35 @@ TEST(ReviveWindow, DecliningIsFinal) {
     EXPECT_NE(run.Find<LevelFailWindow>(), nullptr);
 }
 
-TEST(ReviveWindow, TheFailWindowTakesOverWithoutAGap) {
-    for (const bool declined : {true, false}) {
-        SCOPED_TRACE(declined ? "declined" : "ran out");
-        test::Run run(Hopeless(), WithRevive());
-        Await<ReviveWindow>(run);
-        if (declined) run.Press("NoThanks");
+float AlphaOf(const GlassUIWindow* window) {
+    return window ? window->GetComponent<engine::CanvasGroup>()->alpha() : 0;
+}
+
+// The fail window comes after the pause that lets the crash be seen, whether or not a second chance came between; a
+// revive window stays over the crash until then and cross-fades into it, so that nothing lets the screen go bright.
+TEST(ReviveWindow, TheFailWindowTakesOverAfterItsPauseWithoutAGap) {
+    for (const char* end : {"no second chance", "declined", "ran out"}) {
+        SCOPED_TRACE(end);
+        const bool revive = std::string_view(end) != "no second chance";
+        test::Run run(Hopeless(), revive ? WithRevive() : test::Setup());
+        const float pause = GameCoreSettings::def()->uiWindows.failWindowShowDelay;
+        if (revive) Await<ReviveWindow>(run);
+        if (std::string_view(end) == "declined") run.Press("NoThanks");
         run.RunUntil([&] { return run.level().failed(); }, 10);
-        for (int frame = 0; frame < 120 && !run.Find<LevelFailWindow>(); ++frame) {
-            ASSERT_NE(run.Find<ReviveWindow>(), nullptr) << "Nothing dims the screen at frame " << frame;
+        const float failed = engine::Time::time();
+        for (int frame = 0; frame < 200 && AlphaOf(run.Find<LevelFailWindow>()) == 0; ++frame) {
+            if (revive) {
+                ASSERT_GT(AlphaOf(run.Find<ReviveWindow>()), 0.95f) << engine::Time::time() - failed;
+            }
             run.Step();
         }
-        EXPECT_NE(run.Find<LevelFailWindow>(), nullptr);
+        EXPECT_NEAR(engine::Time::time() - failed, pause, 0.05f);
+        for (int frame = 0; frame < 120 && AlphaOf(run.Find<LevelFailWindow>()) < 1; ++frame) {
+            if (revive) {
+                ASSERT_GE(AlphaOf(run.Find<ReviveWindow>()) + AlphaOf(run.Find<LevelFailWindow>()), 0.9f);
+            }
+            run.Step();
+        }
     }
 }
 

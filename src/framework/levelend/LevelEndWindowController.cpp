@@ -2,7 +2,6 @@
 
 #include "framework/QJSgnl.h"
 #include "framework/QJStr.h"
-#include "framework/levelend/ReviveController.h"
 #include "framework/levels/BonusLevelsModel.h"
 #include "framework/levels/QJLevelFacade.h"
 #include "framework/settings/GameCoreSettings.h"
@@ -13,7 +12,7 @@ namespace rollcall {
 
 void LevelEndWindowController::Inject(engine::Injector& in) {
     ControllerInternal::Inject(in);
-    in(factory).optional(bonusLevelsModel, reviveController);
+    in(factory).optional(bonusLevelsModel);
 }
 
 void LevelEndWindowController::Construct() {
@@ -27,11 +26,9 @@ void LevelEndWindowController::OnWin() {
          &Level::Next);
 }
 
-// The pause before the fail window lets the crash be seen. After a declined second chance it has been seen, and the
-// fail window takes over from the fading revive window, so that the dimmed screen does not flash bright in between.
+// The pause before the fail window lets the crash be seen.
 void LevelEndWindowController::OnFail() {
-    const bool crashSeen = reviveController && reviveController->declined();
-    Open(QJStr::LevelFail, crashSeen ? 0 : GameCoreSettings::def()->uiWindows.failWindowShowDelay, &Level::Restart);
+    Open(QJStr::LevelFail, GameCoreSettings::def()->uiWindows.failWindowShowDelay, &Level::Restart);
 }
 
 void LevelEndWindowController::Open(std::string_view id, float delay, void (Level::*onClick)()) {

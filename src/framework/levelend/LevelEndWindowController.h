@@ -7,7 +7,6 @@
 namespace rollcall {
 
 class BonusLevelsModel;
-class ReviveController;
 class UIWindowFactory;
 
 // Opens the win or fail window, and turns its click into the next level or another try.
@@ -18,7 +17,6 @@ public:
 
     UIWindowFactory* factory = nullptr;
     BonusLevelsModel* bonusLevelsModel = nullptr;
-    ReviveController* reviveController = nullptr;
 
 private:
     void OnWin();

@@ -57,9 +57,13 @@ void ReviveController::CountDown(ReviveWindow* window) {
     });
 }
 
+// A declined second chance fails the level, whose window comes after its usual pause. Until then this window stays
+// over the crash, and the two cross-fade, so that the dimmed screen does not flash bright in between.
 void ReviveController::Decline(ReviveWindow* window) {
-    if (window->shown()) _declined = true;
-    Answer(window, hub->Get<QJSgnl::ReviveSignals::Cancel>());
+    if (!window->shown()) return;
+    engine::Tweens::Kill(this);
+    window->Hide(GameCoreSettings::def()->uiWindows.failWindowShowDelay);
+    hub->Get<QJSgnl::ReviveSignals::Cancel>().Dispatch();
 }
 
 void ReviveController::Answer(ReviveWindow* window, ASignal<>& answer) {

@@ -16,8 +16,6 @@ public:
 
     // Whether this level has second chances at all.
     bool available() const { return _available; }
-    // Whether the player has turned a second chance down, or let its clock run out, in this level.
-    bool declined() const { return _declined; }
     // Each window ends in exactly one Apply or Cancel, and hides itself.
     void ShowWindow();
 
@@ -31,7 +29,6 @@ private:
     void Decline(ReviveWindow* window);
 
     bool _available = false;
-    bool _declined = false;
 };
 
 }  // namespace rollcall

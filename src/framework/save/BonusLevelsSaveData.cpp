@@ -5,8 +5,8 @@
 namespace rollcall {
 namespace {
 
-bool Holds(const std::vector<int>& indexes, int index) {
-    return std::ranges::find(indexes, index) != indexes.end();
+bool Holds(const std::optional<std::vector<int>>& indexes, int index) {
+    return indexes && std::ranges::find(*indexes, index) != indexes->end();
 }
 
 }  // namespace
@@ -31,9 +31,10 @@ void BonusLevelsRecord::SetPassed(int index) {
     AddOnce(_passedIndexes, index);
 }
 
-void BonusLevelsRecord::AddOnce(std::vector<int>& indexes, int index) {
+void BonusLevelsRecord::AddOnce(Indexes& indexes, int index) {
+    if (!indexes) indexes.emplace();
     if (Holds(indexes, index)) return;
-    indexes.push_back(index);
+    indexes->push_back(index);
     DispatchChange();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "framework/save/SaveProperty.h"
@@ -17,10 +18,12 @@ public:
     void SetPassed(int index);
 
 private:
-    void AddOnce(std::vector<int>& indexes, int index);
+    // Absent, and left out of the save, until its first index comes.
+    using Indexes = std::optional<std::vector<int>>;
+    void AddOnce(Indexes& indexes, int index);
 
-    std::vector<int> _promptedIndexes;
-    std::vector<int> _passedIndexes;
+    Indexes _promptedIndexes;
+    Indexes _passedIndexes;
 };
 
 class BonusLevelsSaveData : public SavePropertyData<BonusLevelsRecord> {

@@ -7,7 +7,8 @@
 
 namespace rollcall {
 
-// Offers the video at an ad position. Once it is watched, reports it and runs `reward`, unless `owner` is gone by then.
+// Offers the video at an ad position. Once it is watched, and unless `owner` is gone by then, reports the paid video
+// and runs `reward`.
 void WatchVideo(const engine::Component& owner, const std::string& position, std::function<void()> reward);
 
 }  // namespace rollcall

@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "framework/QJSgnl.h"
-#include "framework/levels/BonusLevelsModel.h"
 #include "framework/levels/LevelManager.h"
 #include "gameplay/ladder/VehicleDummyController.h"
 #include "gameplay/ladder/VehiclesSaveData.h"
@@ -26,7 +25,7 @@ float SnappedToFull(float percent) {
 
 void GiftDummyController::Inject(engine::Injector& in) {
     GCController::Inject(in);
-    in(dummyController, levelManager, levelsCollection, vehiclesSaveData, bonusLevelsModel);
+    in(dummyController, levelManager, levelsCollection, vehiclesSaveData);
 }
 
 void GiftDummyController::Initialize() {
@@ -48,7 +47,6 @@ void GiftDummyController::Initialize() {
     _opensAtGlobalLevelIndex = end - engine::Math::RoundToInt(progress / _openStep);
     _opensAtGroupLevelIndex = levelsCollection->GetLevelIndexInGroup(_opensAtGlobalLevelIndex);
 
-    if (bonusLevelsModel->IsLevelGoingToBeBonus()) return;
     hub->Get<QJSgnl::LevelSignals::Win>().On(this, &GiftDummyController::OnWin).Priority(BeforeTheWinWindow);
 }
 

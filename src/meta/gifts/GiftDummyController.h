@@ -5,7 +5,6 @@
 
 namespace rollcall {
 
-class BonusLevelsModel;
 class GCLevelsCollection;
 class LevelManager;
 class VehicleDummy;
@@ -45,7 +44,6 @@ public:
     LevelManager* levelManager = nullptr;
     GCLevelsCollection* levelsCollection = nullptr;
     VehiclesSaveData* vehiclesSaveData = nullptr;
-    BonusLevelsModel* bonusLevelsModel = nullptr;
 
 private:
     void OnWin();

@@ -1,7 +1,6 @@
 #include "meta/unlocks/NewVehicleProgressController.h"
 
 #include "framework/QJSgnl.h"
-#include "framework/levels/BonusLevelsModel.h"
 #include "framework/levels/LevelManager.h"
 #include "gameplay/ladder/VehicleDummyController.h"
 #include "gameplay/ladder/VehiclesSaveData.h"
@@ -11,7 +10,7 @@ namespace rollcall {
 
 void NewVehicleProgressController::Inject(engine::Injector& in) {
     GCController::Inject(in);
-    in(dummyController, levelManager, bonusLevelsModel);
+    in(dummyController, levelManager);
 }
 
 void NewVehicleProgressController::Initialize() {
@@ -22,7 +21,7 @@ void NewVehicleProgressController::Initialize() {
     _step = levelManager->actualLevelIndex() - start;
     _totalSteps = dummyController->dummyToOpenEndLevelIndex() + 1 - start;
 
-    if (newPercent() < 1 || bonusLevelsModel->IsLevelGoingToBeBonus()) return;
+    if (newPercent() < 1) return;
     hub->Get<QJSgnl::LevelSignals::Win>().Once(
         [this] { dummyController->vehiclesSaveData->value().SetNewVehicle(_dummyToOpen->id()); });
 }

@@ -5,7 +5,6 @@
 
 namespace rollcall {
 
-class BonusLevelsModel;
 class LevelManager;
 class VehicleDummy;
 class VehicleDummyController;
@@ -27,7 +26,6 @@ public:
 
     VehicleDummyController* dummyController = nullptr;
     LevelManager* levelManager = nullptr;
-    BonusLevelsModel* bonusLevelsModel = nullptr;
 
 private:
     float ShareAt(int step) const { return static_cast<float>(step) / static_cast<float>(_totalSteps); }

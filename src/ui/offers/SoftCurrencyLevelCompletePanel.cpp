@@ -65,8 +65,9 @@ engine::Tween SoftCurrencyLevelCompletePanel::DoCollected(int from, int to) {
 void SoftCurrencyLevelCompletePanel::OnReward() {
     RVOfferMultiplierBar& bar = *_rvOfferPanel->multiplierBar();
     const auto collected = static_cast<float>(_collected);
-    const int total = engine::Math::RoundToInt(bar.x() * collected);
     const int bonus = engine::Math::RoundToInt(bar.x() * collected - collected);
+    // Counted up to what is paid: rounding the product on its own could part it from the bonus by a gem.
+    const int total = _collected + bonus;
     softCurrencyController->AddToEarned(bonus);
     bar.PlaySelectAnimation().AppendCallback([this, total, bonus] {
         FlyBonus(bonus, total);

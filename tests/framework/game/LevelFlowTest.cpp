@@ -75,6 +75,25 @@ TEST(LevelFlow, FailRestartWinAndSkipGoThroughReloadsAndSurviveARelaunch) {
     EXPECT_EQ(LevelManager::instance().loop(), 2);
 }
 
+// Crossing the finish line wins the play: a restart from within the end game leaves the level number, and the next
+// choice of a random level treats the play as won.
+TEST(LevelFlow, ARestartFromTheEndGameCountsTheFinishedPlayAsWon) {
+    SmallGame game;
+    game.level().Play();
+    game.level().Fail();
+    game.level().Restart();
+    game.AwaitReload();
+    ASSERT_EQ(game.saved("LevelPrevPlayedWin"), Json(false));
+
+    game.level().Play();
+    game.level().Finish();
+    game.level().Restart();
+    game.AwaitReload();
+    EXPECT_EQ(game.saved("LevelPrevPlayedWin"), Json(true));
+    EXPECT_EQ(LevelManager::instance().levelNumber(), 0);
+    EXPECT_EQ(game.level().levelName(), "One");
+}
+
 TEST(LevelFlow, TheOldLevelStaysUntilTheScreenIsCovered) {
     SmallGame game;
     const engine::Ref<Level> old = &game.level();

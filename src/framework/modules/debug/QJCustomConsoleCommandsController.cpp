@@ -5,6 +5,7 @@
 
 #include "engine/debug/Gui.h"
 #include "framework/currency/SoftCurrencyController.h"
+#include "framework/levels/BonusLevelsModel.h"
 #include "framework/levels/LevelManager.h"
 #include "framework/modules/debug/CheatPanelGUI.h"
 
@@ -17,7 +18,7 @@ constexpr float JumpFieldWidth = 100;
 }  // namespace
 
 void QJCustomConsoleCommandsController::Inject(engine::Injector& in) {
-    in(levelManager).optional(cheatPanelGUI);
+    in(levelManager).optional(cheatPanelGUI, bonusLevelsModel);
 }
 
 void QJCustomConsoleCommandsController::Construct() {
@@ -28,7 +29,9 @@ void QJCustomConsoleCommandsController::Construct() {
     });
 }
 
+// Going to a level leaves a bonus level that is being played, which would otherwise come back with the reload.
 void QJCustomConsoleCommandsController::SetLevel(int num) {
+    if (bonusLevelsModel) bonusLevelsModel->levelRefToPlay = {};
     levelManager->levelNumSaveProperty.setValue(std::clamp(num, 0, LastLevelNum));
     levelManager->RestartLevel();
 }

@@ -6,6 +6,7 @@
 
 namespace rollcall {
 
+class BonusLevelsModel;
 class ICheatPanelGUI;
 class LevelManager;
 
@@ -20,6 +21,7 @@ public:
     void AddGems(int amount);
 
     ICheatPanelGUI* cheatPanelGUI = nullptr;
+    BonusLevelsModel* bonusLevelsModel = nullptr;
     LevelManager* levelManager = nullptr;
 
 private:
