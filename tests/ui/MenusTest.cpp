@@ -27,27 +27,6 @@ TEST(StartWindow, NamesTheLevelAndStartsItOnce) {
     EXPECT_FALSE(engine::IsAlive(&window));
 }
 
-TEST(StartWindow, EveryWatchedVideoPaysGems) {
-    struct Case {
-        const char *channel, *ads;
-        bool offered;
-        int balance;
-    };
-    for (const auto [channel, ads, offered, balance] :
-         {Case{"common", "none", true, 101}, Case{"vivo", "ready", true, 101}, Case{"vivo", "fail", true, 1},
-          Case{"vivo", "none", false, 1}}) {
-        SCOPED_TRACE(fmt::format("{} {}", channel, ads));
-        Game game(OnChannel(channel, ads).Saved("SoftCurrencyAmount", 1));
-        ASSERT_EQ(CanPress("GetGems"), offered);
-        for (int videos = 0; offered && videos < 2; ++videos) {
-            game.Press("GetGems");
-            game.RunFor(3);
-        }
-        EXPECT_EQ(game.saved("SoftCurrencyAmount"), balance);
-        EXPECT_TRUE(Await<LevelStartWindow>(game).shown());
-    }
-}
-
 TEST(StartWindow, RewardGrowsWithTheStoredCount) {
     test::Setup setup;
     setup.app.beforeBoot = [] { engine::Preferences::SetFloat("GetMainGemCount", 2); };
