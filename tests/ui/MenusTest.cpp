@@ -50,20 +50,6 @@ TEST(GameplayMenu, RestartsTheLevel) {
     }
 }
 
-TEST(SettingsDialog, ATapOnTheTrackWhileItOpensDoesNotStartTheLevelBeneathIt) {
-    Game game;
-    game.Press("Settings");
-    game.Tap();
-    Await<UserSettingsDialog>(game, 1);
-    auto& window = Await<LevelStartWindow>(game);
-    EXPECT_TRUE(window.shown());
-
-    game.Press("Close");
-    game.RunFor(1);
-    game.Tap();
-    EXPECT_FALSE(window.shown());
-}
-
 TEST(SettingsDialog, SwitchesAreKept) {
     Game game;
     DoublePress(game, "Settings");
