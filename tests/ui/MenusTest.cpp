@@ -13,9 +13,17 @@ namespace {
 using namespace rollcall;
 
 TEST(StartWindow, NamesTheLevelAndStartsItOnce) {
-    Game game(test::Setup().Levels({Track().Space(60).text()}).Saved("Level", 2));
+    Game game(test::Setup()
+                  .Levels({Track().Space(60).text()})
+                  .Content("Test/Level1", R"({"Level": {"_levelName": "Mind the gap"}})")
+                  .Saved("Level", 2));
     auto& window = Await<LevelStartWindow>(game);
     EXPECT_EQ(TextAt(window, "Title"), "第3关");
+    EXPECT_EQ(TextAt(window, "LevelName"), "Mind the gap");
+    const auto& shouted =
+        Place(game, R"({"Text": {}, "LevelNameDisplay": {"_txtLevelName": ".", "_upperCase": true}})");
+    game.Step();
+    EXPECT_EQ(shouted.GetComponent<engine::Text>()->text(), "MIND THE GAP");
     EXPECT_THROW(window.Show(), std::logic_error);
     EXPECT_FALSE(CanPress("Restart"));
 
