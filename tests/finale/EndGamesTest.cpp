@@ -25,7 +25,8 @@ using test::Track;
 constexpr int SeatsOfRung[] = {2, 5, 9, 13, 17, 21, 25};
 constexpr int GemsOnTrack = 3;
 
-// What the items that were touched should come to, by the end game's own rule.
+// What the items that were touched should come to, by the end game's own rule, whichever items the bot touched on its
+// way; MultipliersComeToTheFiguresWorkedOutByHand holds the figures that do not lean on that rule.
 struct Tally {
     std::string endGame;
     float multiplier = 1;
@@ -72,7 +73,8 @@ TEST_P(EachEndGame, EndsWinsAndPaysWithEveryRungSteeredOrNot) {
 
             const auto& gems = run.Get<SoftCurrencyController>();
             EXPECT_FALSE(run.level().failed());
-            EXPECT_NEAR(gems.multiplier(), tally.multiplier, 0.006f);
+            // The shipped gates and blocks hold tenths and quarters, so the tally is exact but for the sum's float.
+            EXPECT_NEAR(gems.multiplier(), tally.multiplier, 1e-4f);
             const bool hasLooseGems = name == "Blocks" || name == "Walls" || name == "Spheres";
             if (hasLooseGems) {
                 EXPECT_GE(gems.collectedDuringLevel(), GemsOnTrack);
@@ -96,6 +98,58 @@ TEST_P(EachEndGame, EndsWinsAndPaysWithEveryRungSteeredOrNot) {
 INSTANTIATE_TEST_SUITE_P(Finale, EachEndGame,
                          testing::Values("Blocks", "Counters", "Stairs", "Walls", "Spheres", "Rhombus", "Rings"),
                          [](const auto& which) { return which.param; });
+
+// Stretches whose every gate or block shows one known value, so that the figures do not hang on the path taken.
+constexpr const char* KnownCounters = R"({"children": [
+    {"template": "@EndGames/Parts/CountersRow", "position": [0, 0, 20], "CountersRow": {"_possibleXes": [0.5, 0.5]}},
+    {"template": "@EndGames/Parts/CountersRow", "position": [0, 0, 38], "CountersRow": {"_possibleXes": [-2, -2]}},
+    {"template": "@Items/Saw", "position": [0, 0, 47]},
+    {"template": "@EndGames/Parts/CountersRow", "position": [0, 0, 56], "CountersRow": {"_possibleXes": [0.125, 0.125]}},
+    {"template": "@EndGames/Parts/CountersRow", "position": [0, 0, 74], "CountersRow": {"_possibleXes": [0.75, 0.75]}},
+    {"template": "@EndGames/Parts/DeadEnd", "position": [0, 0, 90]}]})";
+constexpr const char* KnownBlocks =
+    R"({"children": [{"name": "Row", "position": [0, 2, 70], "BlocksRow": {"_blocks": ["*"]},
+    "children": [{"template": "@EndGames/Parts/MultiplierBlock", "position": [-3, 0, 0], "BlockMultiplier": {"_x": 3},
+                  "repeat": {"count": 4, "step": [2, 0, 0]}}]}]})";
+
+TEST(Finale, MultipliersComeToTheFiguresWorkedOutByHand) {
+    struct Case {
+        const char* endGame;
+        const char* stretch;
+        int rung;
+        BotKind bot;
+        float multiplier;
+        int balance;
+    };
+    // Three gems on the track, and none in these stretches.
+    // Counters, one gate a row: 1 + 0.5 = 1.5; 1.5 - 2 is lifted to 1; 1 + 0.125 = 1.125, a midpoint, rounds to the
+    // even 1.12; 1.12 + 0.75 = 1.87. The saw at 47 leaves one of a unicycle's two, so every row is reached.
+    // The balance is 3 x 1.87 = 5.61, so 6.
+    // Blocks, all valued 3: x3 and 9 gems.
+    // Stairs, a car's 9 aboard: nine steps valued 1, 1.1 ... 1.8, and the climb ends on the eighth, so x1.7;
+    // 3 x 1.7 = 5.1, so 5.
+    for (const auto& [endGame, stretch, rung, bot, multiplier, balance] :
+         {Case{"Counters", KnownCounters, 1, BotKind::Idle, 1.87f, 6},
+          Case{"Counters", KnownCounters, 4, BotKind::Careful, 1.87f, 6},
+          Case{"Blocks", KnownBlocks, 2, BotKind::Careful, 3, 9}, Case{"Stairs", "{}", 3, BotKind::Idle, 1.7f, 5}}) {
+        SCOPED_TRACE(fmt::format("{}, rung {}", endGame, rung));
+        test::Run run(
+            Track(rung)
+                .Item("Gem", R"("repeat": {"count": 3, "step": [0, 0, 2]})")
+                .Characters(SeatsOfRung[rung - 1] - 1),
+            test::Setup()
+                .Content(
+                    "Settings/GameplaySettings",
+                    fmt::format(R"({{"endGames": {{"variants": [], "defaultVariant": "@EndGames/{}"}}}})", endGame))
+                .Content(fmt::format("EndGames/{}", endGame), stretch));
+        run.PlayUntilFinish();
+        run.HandTo(bot);
+        run.PlayUntilDecided();
+        EXPECT_FALSE(run.level().failed());
+        EXPECT_FLOAT_EQ(run.Get<SoftCurrencyController>().multiplier(), multiplier);
+        EXPECT_EQ(run.saved("SoftCurrencyAmount"), Json(balance));
+    }
+}
 
 TEST(Finale, TheRungChoosesTheEndGameWhileVariantsAreOn) {
     for (const bool variants : {true, false}) {

@@ -10,6 +10,7 @@
 #include "gameplay/vehicles/VehicleDummy.h"
 #include "meta/Campaign.h"
 #include "meta/store/StoreWindow.h"
+#include "ui/settings/UserSettingsDialog.h"
 
 namespace test {
 namespace {
@@ -147,20 +148,32 @@ TEST(Store, RapidTapsOpenOneWindowAndBuyOnce) {
     EXPECT_EQ(player.gems(), 700);
 }
 
-TEST(Store, ATapOnTheTrackWhileItOpensDoesNotStartTheLevelBeneathIt) {
+// The store and the settings are made a frame or more after their button is pressed.
+TEST(StartScreen, ATapOnTheTrackWhileAWindowOpensDoesNotStartTheLevelBeneathIt) {
     using rollcall::GameSceneState;
-    Player player(Campaign(3, 3));
-    player.Press("StoreButton");
-    player.Tap();
-    player.RunFor(0.4f);
-    EXPECT_TRUE(player.Get<GameSceneState>().IsIn<GameSceneState::Start>());
-    ASSERT_NE(player.Find<StoreWindow>(), nullptr);
+    struct Case {
+        const char *button, *close;
+        std::function<bool(const Player&)> isUp;
+    };
+    for (const auto& [button, close, isUp] :
+         {Case{"StoreButton", "Back", [](const Player& p) { return p.Find<StoreWindow>() != nullptr; }},
+          Case{"Settings", "Close",
+               [](const Player& p) { return p.Find<rollcall::UserSettingsDialog>() != nullptr; }}}) {
+        SCOPED_TRACE(button);
+        Player player(Campaign(3, 3));
+        player.Press(button);
+        player.Tap();
+        player.RunFor(1);
+        EXPECT_TRUE(player.Get<GameSceneState>().IsIn<GameSceneState::Start>());
+        ASSERT_TRUE(isUp(player));
 
-    player.Press("Back");
-    player.RunFor(2);
-    player.Win();
-    player.GoOn();
-    EXPECT_TRUE(player.log.TakeErrors().empty());
+        player.Press(close);
+        player.RunFor(2);
+        EXPECT_FALSE(isUp(player));
+        player.Win();
+        player.GoOn();
+        EXPECT_TRUE(player.log.TakeErrors().empty());
+    }
 }
 
 TEST(Store, ABrokenWindowEndsTheGameWithItsNameAndKeepsTheGems) {

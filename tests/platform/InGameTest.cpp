@@ -3,6 +3,7 @@
 #include "framework/levels/Level.h"
 #include "platform/PlatformFixture.h"
 #include "support/game/Run.h"
+#include "ui/windows/LevelStartWindow.h"
 
 namespace rollcall {
 namespace {
@@ -56,6 +57,7 @@ TEST(InGame, TheGemsButtonPaysAndSaysSoOnlyWhenItsVideoCounts) {
         for (const std::string ads : {"ready", "none", "fail"}) {
             SCOPED_TRACE(channel + " " + ads);
             test::Setup setup;
+            setup.Saved("SoftCurrencyAmount", 1);
             setup.app.platformFile = folder.path() / "platform.json";
             std::ofstream(*setup.app.platformFile) << fmt::format(R"({{"channel": "{}", "ads": "{}"}})", channel, ads);
             test::Game game(setup);
@@ -65,12 +67,20 @@ TEST(InGame, TheGemsButtonPaysAndSaysSoOnlyWhenItsVideoCounts) {
             EXPECT_THAT(reader.Take(), testing::AllOf(Contains("adOpened banner").Times(showsAds),
                                                       Contains("adOpened mini_video").Times(showsAds)));
 
-            if (playtest::FindButton("GetGems")) game.Press("GetGems");
-            game.RunFor(6);
+            // Without any video to show, the button is not offered; a video that fails to open is a toast.
+            const bool offered = isTestChannel || ads != "none";
+            ASSERT_EQ(playtest::FindButton("GetGems").has_value(), offered);
+            const int presses = offered ? 2 : 0;
+            for (int press = 0; press < presses; ++press) {
+                game.Press("GetGems");
+                game.RunFor(3);
+            }
+            // Every watched video pays the 50 of a first count again.
             const bool pays = isTestChannel || ads == "ready";
-            EXPECT_EQ(game.saved("SoftCurrencyAmount").integer() > 0, pays);
-            EXPECT_THAT(reader.Take(), testing::AllOf(Contains("custom ad_video_ready home_qelt").Times(pays),
-                                                      Contains("adOpened home_qelt").Times(showsAds)));
+            EXPECT_EQ(game.saved("SoftCurrencyAmount"), engine::Json(pays ? 1 + 2 * 50 : 1));
+            EXPECT_THAT(reader.Take(), testing::AllOf(Contains("custom ad_video_ready home_qelt").Times(pays * presses),
+                                                      Contains("adOpened home_qelt").Times(showsAds * presses)));
+            EXPECT_TRUE(game.level().scene().FindComponent<LevelStartWindow>()->shown());
         }
     }
 }

@@ -13,9 +13,17 @@ namespace {
 using namespace rollcall;
 
 TEST(StartWindow, NamesTheLevelAndStartsItOnce) {
-    Game game(test::Setup().Levels({Track().Space(60).text()}).Saved("Level", 2));
+    Game game(test::Setup()
+                  .Levels({Track().Space(60).text()})
+                  .Content("Test/Level1", R"({"Level": {"_levelName": "Mind the gap"}})")
+                  .Saved("Level", 2));
     auto& window = Await<LevelStartWindow>(game);
     EXPECT_EQ(TextAt(window, "Title"), "第3关");
+    EXPECT_EQ(TextAt(window, "LevelName"), "Mind the gap");
+    const auto& shouted =
+        Place(game, R"({"Text": {}, "LevelNameDisplay": {"_txtLevelName": ".", "_upperCase": true}})");
+    game.Step();
+    EXPECT_EQ(shouted.GetComponent<engine::Text>()->text(), "MIND THE GAP");
     EXPECT_THROW(window.Show(), std::logic_error);
     EXPECT_FALSE(CanPress("Restart"));
 
@@ -25,27 +33,6 @@ TEST(StartWindow, NamesTheLevelAndStartsItOnce) {
     game.RunFor(2);
     EXPECT_EQ(CountEvents(game, "levelStart", "L_3"), 1);
     EXPECT_FALSE(engine::IsAlive(&window));
-}
-
-TEST(StartWindow, EveryWatchedVideoPaysGems) {
-    struct Case {
-        const char *channel, *ads;
-        bool offered;
-        int balance;
-    };
-    for (const auto [channel, ads, offered, balance] :
-         {Case{"common", "none", true, 101}, Case{"vivo", "ready", true, 101}, Case{"vivo", "fail", true, 1},
-          Case{"vivo", "none", false, 1}}) {
-        SCOPED_TRACE(fmt::format("{} {}", channel, ads));
-        Game game(OnChannel(channel, ads).Saved("SoftCurrencyAmount", 1));
-        ASSERT_EQ(CanPress("GetGems"), offered);
-        for (int videos = 0; offered && videos < 2; ++videos) {
-            game.Press("GetGems");
-            game.RunFor(3);
-        }
-        EXPECT_EQ(game.saved("SoftCurrencyAmount"), balance);
-        EXPECT_TRUE(Await<LevelStartWindow>(game).shown());
-    }
 }
 
 TEST(StartWindow, RewardGrowsWithTheStoredCount) {
@@ -69,20 +56,6 @@ TEST(GameplayMenu, RestartsTheLevel) {
         EXPECT_EQ(run.saved("Level"), 7);
         EXPECT_TRUE(Await<LevelStartWindow>(run).shown());
     }
-}
-
-TEST(SettingsDialog, ATapOnTheTrackWhileItOpensDoesNotStartTheLevelBeneathIt) {
-    Game game;
-    game.Press("Settings");
-    game.Tap();
-    Await<UserSettingsDialog>(game, 1);
-    auto& window = Await<LevelStartWindow>(game);
-    EXPECT_TRUE(window.shown());
-
-    game.Press("Close");
-    game.RunFor(1);
-    game.Tap();
-    EXPECT_FALSE(window.shown());
 }
 
 TEST(SettingsDialog, SwitchesAreKept) {

@@ -4,6 +4,7 @@
 #include "framework/progress/Seasons.h"
 #include "ui/Screens.h"
 #include "ui/steps/StepProgressDisplayBuilder.h"
+#include "ui/widgets/EmojiIcon.h"
 #include "ui/widgets/FeverView.h"
 #include "ui/widgets/JoystickViews.h"
 #include "ui/widgets/LevelDisplays.h"
@@ -173,6 +174,20 @@ TEST(FeverView, ThrobsOnlyInFever) {
     EXPECT_FALSE(IsUp(view, "Vignette"));
     view.SetState(FeverState::Stop);
     EXPECT_FALSE(view.object().activeSelf());
+}
+
+TEST(EmojiIcon, WearsOneOfItsFacesAndRocksUntilStopped) {
+    TestEngine world;
+    RegisterGameTypes(engine::Service<engine::TypeRegistry>());
+    auto& emoji =
+        *world.Spawn(R"({"template": "@UI/Widgets/Emoji", "rotation": [0, 0, 40]})").GetComponent<EmojiIcon>();
+    world.RunFor(0.5f);
+    EXPECT_THAT(emoji.sprites, testing::Contains(emoji.sprite()));
+    // 15 degrees either way, three radians a second: sin(3 x 0.5) x 15 = 14.96 degrees half a second in.
+    EXPECT_NEAR(emoji.transform().localEulerAngles().z, 14.96f, 0.4f);
+    emoji.playing = false;
+    world.RunFor(0.5f);
+    EXPECT_NEAR(emoji.transform().localEulerAngles().z, 14.96f, 0.4f);
 }
 
 TEST(FixedJoystickView, ReturnsToTheCentreUnlessTakenAgain) {
