@@ -7,7 +7,9 @@
 
 namespace rollcall {
 
-// The sounds that windows and panels ask for, and the music. Only the one-shots ask the sound switch.
+// The sounds that windows and panels ask for, and the music. The one-shots and the counting and gift-shake loops
+// ask the sound switch, so a player who turns sound off hears none of them; the music is started and stopped by the
+// switch itself.
 class UiSfxController : public SfxController,
                         public engine::IDisposable,
                         public IButtonUiClickSfxPlayer,
