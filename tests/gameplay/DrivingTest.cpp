@@ -138,6 +138,20 @@ TEST(Missiles, EachArmedVehicleBreaksBothKindsOfTargetForOneCharacterEach) {
     }
 }
 
+TEST(Missiles, AVehicleThatIsArmedFromTheStartFiresToo) {
+    test::Run run(Track(1).Characters(16).Space(10).Item("TargetWall"),
+                  test::Setup().Content("Rungs/1",
+                                        R"({"main": {"dummy": "@Vehicles/Tank"}, "alt1": {"dummy": "@Vehicles/Mammoth"},
+                                                       "alt2": {"dummy": "@Vehicles/MissileLauncherTruck"}})"));
+    const auto hits = run.Count<GCSgnl::VehicleDummySignals::MissileExplosion>();
+    const auto rams = run.Count<GCSgnl::VehicleDummySignals::TouchBarrier>();
+    run.PlayUntilPast("TargetWall");
+    EXPECT_EQ(run.vehicle(), "Tank");
+    EXPECT_EQ(*hits, 1);
+    EXPECT_EQ(*rams, 0);
+    EXPECT_EQ(run.captured(), 16);
+}
+
 TEST(Missiles, OneWhoseTargetIsGoneExplodesInTheAir) {
     test::Run run(Track(5).Characters(16).Space(20).Item("TargetBarrel"));
     const auto launches = run.Count<GCSgnl::VehicleDummySignals::MissileLaunch>();
