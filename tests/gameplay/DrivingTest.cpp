@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/animation/Animator.h"
 #include "engine/physics/Rigidbody.h"
 #include "framework/currency/SoftCurrency3D.h"
 #include "gameplay/GCSgnl.h"
@@ -193,6 +194,26 @@ TEST(Items, AMonitorShowsOnlyThoseStillNeededAndGemsForTheRest) {
     EXPECT_EQ(run.level().scene().FindComponents<SoftCurrency3D>().size(), 4u);
     run.PlayUntilFinish();
     EXPECT_EQ(run.captured(), 5);
+}
+
+// The capture rule sets those standing by the track waving as the run begins; a monitor shows and hides them as it is.
+TEST(Items, EveryoneAMonitorShowsWavesLikeTheOthers) {
+    std::string level = Track(3).Characters(2).Space(30).Wall(2).Space(40).text();
+    const std::string people = R"("Characters": {"children": [)";
+    level.replace(level.find(people), people.size(),
+                  people + R"({"template": "@Items/Crew", "position": [0, 0, 80]},)");
+    test::Game game(test::Setup().Levels({level}));
+    game.Tap();
+    int seen = 0;
+    game.RunUntil([&] {
+        for (const Character* man : game.Find<CaptureMonitor>()->GetComponentsInChildren<Character>()) {
+            if (man->captureStarted) continue;
+            ++seen;
+            EXPECT_EQ(man->animator()->current(), "Waving");
+        }
+        return game.level().finished();
+    });
+    EXPECT_GT(seen, 0);
 }
 
 TEST(Items, ASetterPricesItsWallToDropThePlayerToAVehicle) {
