@@ -22,7 +22,7 @@ TEST(LooseBody, IgnoresPushesWhileKinematicAndFliesOnceFreed) {
     EXPECT_EQ(brick.velocity(), Vec3(0));
 }
 
-TEST(LooseBody, WakesWhenItsSupportGoesOrItIsTeleported) {
+TEST(LooseBody, WakesWhenItsSupportGoesOrItIsTeleportedOrPushed) {
     const std::function<void(Collider&, Rigidbody&)> changes[] = {
         [](Collider& shelf, Rigidbody&) { shelf.setEnabled(false); },
         [](Collider& shelf, Rigidbody&) {
@@ -31,7 +31,8 @@ TEST(LooseBody, WakesWhenItsSupportGoesOrItIsTeleported) {
         [](Collider& shelf, Rigidbody&) { shelf.setTrigger(true); },
         [](Collider&, Rigidbody& brick) {
             brick.transform().setPosition({9, 2, 0});
-        }};
+        },
+        [](Collider&, Rigidbody& brick) { brick.AddForce(Right * 8.0f, ForceMode::VelocityChange); }};
     for (const auto& change : changes) {
         PhysicsFixture t;
         t.Ground();

@@ -100,8 +100,11 @@ void Simulation::FindLively() {
         const Transform& transform = mover->body.transform();
         const bool wasLively = mover->isLively;
         const bool isDynamic = !mover->body.isKinematic();
-        mover->isLively = std::exchange(mover->stamp, transform.stamp()) != transform.stamp() || isDynamic;
+        const bool moved = std::exchange(mover->stamp, transform.stamp()) != transform.stamp();
         if (!mover->isLoose()) mover->solverBody.reset();
+        // A loose body asleep where the solver left it has nothing to do until something wakes it.
+        const bool asleep = mover->solverBody && !mover->solverBody->isAwake() && !mover->reshaped;
+        mover->isLively = moved || (isDynamic && !asleep);
         if (!mover->isLively) continue;
 
         // What a fixed tick did to a dynamic body was a teleport; to a kinematic one, its way of moving.
