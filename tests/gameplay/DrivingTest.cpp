@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/animation/Animator.h"
 #include "engine/physics/Rigidbody.h"
 #include "framework/currency/SoftCurrency3D.h"
 #include "gameplay/GCSgnl.h"
@@ -138,6 +139,20 @@ TEST(Missiles, EachArmedVehicleBreaksBothKindsOfTargetForOneCharacterEach) {
     }
 }
 
+TEST(Missiles, AVehicleThatIsArmedFromTheStartFiresToo) {
+    test::Run run(Track(1).Characters(16).Space(10).Item("TargetWall"),
+                  test::Setup().Content("Rungs/1",
+                                        R"({"main": {"dummy": "@Vehicles/Tank"}, "alt1": {"dummy": "@Vehicles/Mammoth"},
+                                                       "alt2": {"dummy": "@Vehicles/MissileLauncherTruck"}})"));
+    const auto hits = run.Count<GCSgnl::VehicleDummySignals::MissileExplosion>();
+    const auto rams = run.Count<GCSgnl::VehicleDummySignals::TouchBarrier>();
+    run.PlayUntilPast("TargetWall");
+    EXPECT_EQ(run.vehicle(), "Tank");
+    EXPECT_EQ(*hits, 1);
+    EXPECT_EQ(*rams, 0);
+    EXPECT_EQ(run.captured(), 16);
+}
+
 TEST(Missiles, OneWhoseTargetIsGoneExplodesInTheAir) {
     test::Run run(Track(5).Characters(16).Space(20).Item("TargetBarrel"));
     const auto launches = run.Count<GCSgnl::VehicleDummySignals::MissileLaunch>();
@@ -179,6 +194,26 @@ TEST(Items, AMonitorShowsOnlyThoseStillNeededAndGemsForTheRest) {
     EXPECT_EQ(run.level().scene().FindComponents<SoftCurrency3D>().size(), 4u);
     run.PlayUntilFinish();
     EXPECT_EQ(run.captured(), 5);
+}
+
+// The capture rule sets those standing by the track waving as the run begins; a monitor shows and hides them as it is.
+TEST(Items, EveryoneAMonitorShowsWavesLikeTheOthers) {
+    std::string level = Track(3).Characters(2).Space(30).Wall(2).Space(40).text();
+    const std::string people = R"("Characters": {"children": [)";
+    level.replace(level.find(people), people.size(),
+                  people + R"({"template": "@Items/Crew", "position": [0, 0, 80]},)");
+    test::Game game(test::Setup().Levels({level}));
+    game.Tap();
+    int seen = 0;
+    game.RunUntil([&] {
+        for (const Character* man : game.Find<CaptureMonitor>()->GetComponentsInChildren<Character>()) {
+            if (man->captureStarted) continue;
+            ++seen;
+            EXPECT_EQ(man->animator()->current(), "Waving");
+        }
+        return game.level().finished();
+    });
+    EXPECT_GT(seen, 0);
 }
 
 TEST(Items, ASetterPricesItsWallToDropThePlayerToAVehicle) {

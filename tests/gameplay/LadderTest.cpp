@@ -1,10 +1,10 @@
-#include <limits>
-#include <map>
+#include <algorithm>
 #include <set>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
-#include "engine/canvas/CanvasGroup.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
 #include "framework/currency/SoftCurrencyController.h"
 #include "gameplay/GCSgnl.h"
@@ -61,66 +61,69 @@ TEST(Ladder, OnTheHighestRungThoseWhoFindNoSeatStayBehindOrBecomeGems) {
     }
 }
 
-// What the pop-ups over the vehicle said, and how close two of them came, over a whole run.
+// Every pop-up that came up over the vehicle: what it said, and how long after the latest capture.
 struct PopUpWatch {
-    int fullShown = 0, mostFullAtOnce = 0, plusTotal = 0;
-    float closest = std::numeric_limits<float>::infinity();
+    struct Shown {
+        std::string text;
+        float afterCapture;
+    };
+    std::vector<Shown> shown;
+    float lastCapture = 0;
 
     void Look() {
-        std::vector<const TextPopUpView*> clear;
-        std::map<const TextPopUpView*, int> plus;
-        int full = 0;
+        std::set<const TextPopUpView*> now;
         for (const TextPopUpView* popUp : engine::Scenes::current().FindComponents<TextPopUpView>()) {
-            const std::string& text = popUp->text()->text();
-            if (text == "FULL") {
-                ++full;
-                fullShown += _fullSeen.insert(popUp).second;
-            }
-            if (text.starts_with('+')) plus[popUp] = std::stoi(text.substr(1));
-            if (popUp->GetComponent<engine::CanvasGroup>()->alpha() > 0.5f) clear.push_back(popUp);
+            now.insert(popUp);
+            if (!_before.contains(popUp)) shown.push_back({popUp->text()->text(), engine::Time::time() - lastCapture});
         }
-        mostFullAtOnce = std::max(mostFullAtOnce, full);
-        for (const auto& [popUp, count] : _plus)
-            if (!plus.contains(popUp)) plusTotal += count;
-        _plus = std::move(plus);
-        for (std::size_t a = 0; a < clear.size(); ++a) {
-            for (std::size_t b = a + 1; b < clear.size(); ++b) {
-                const float apart = clear[a]->transform().position().y - clear[b]->transform().position().y;
-                closest = std::min(closest, std::abs(apart) / clear[a]->transform().worldScale().y);
-            }
-        }
+        _before = std::move(now);
+    }
+    std::vector<std::string> texts() const {
+        std::vector<std::string> texts;
+        for (const Shown& popUp : shown) texts.push_back(popUp.text);
+        std::ranges::sort(texts);
+        return texts;
     }
 
 private:
-    std::set<const TextPopUpView*> _fullSeen;
-    std::map<const TextPopUpView*, int> _plus;
+    std::set<const TextPopUpView*> _before;
 };
 
-// Those who get in are counted in rising "+n", those turned away by a full vehicle told so once, and no two overlap.
-TEST(Ladder, PopUpsCountTheCapturedAndSayFullOnceWithoutOverlapping) {
-    // Crowds too big for the vehicle, and people spaced so far apart that each one makes a burst of their own.
-    const std::string spacedOut = R"("repeat": {"count": 6, "step": [0, 0, 5]})";
+// Captures less than 0.2 s apart add up in one "+n", which comes up 0.2 s after the last of them; each one whom a full
+// vehicle turns away gets a "FULL" of his own, unless he becomes a gem.
+TEST(Ladder, PopUpsCountEachBurstOfCapturesAndSayFullForEachOneTurnedAway) {
+    // A row of people along the track, `apart` units from each other: a tenth of a second is about a unit.
+    const auto row = [](int count, float apart) {
+        return fmt::format(R"("repeat": {{"count": {}, "step": [0, 0, {}]}})", count, apart);
+    };
     struct Case {
         Track track;
-        int full;
+        bool toGems;
+        std::vector<std::string> said;
     };
-    for (const auto& [track, full] : {Case{Track(2).Characters(7), 1}, Case{Track(3).Characters(16), 1},
-                                      Case{Track(7).Item("Man", spacedOut).Space(30), 0}}) {
-        SCOPED_TRACE(track.text());
-        // Room after the last of them for every pop-up to have come and gone before the finish.
-        test::Run run(Track(track).Space(40));
-        const auto gotIn = run.Count<Player::CaptureCharacter>();
+    for (const auto& [track, toGems, said] :
+         {Case{Track().Item("Man", row(3, 1)), false, {"+3"}}, Case{Track().Item("Man", row(6, 1.5f)), false, {"+6"}},
+          Case{Track().Item("Man", row(2, 6)), false, {"+1", "+1"}},
+          Case{Track(2).Item("Man", row(7, 1)), false, {"+4", "FULL", "FULL", "FULL"}},
+          Case{Track(2).Item("Man", row(7, 1)), true, {"+4"}}}) {
+        SCOPED_TRACE(track.text() + (toGems ? " to gems" : ""));
+        test::Run run(
+            Track(track).Space(20),
+            test::Setup().Saved("ConfigProperties",
+                                Json::Object({{"_configs", Json::Object({{"ExcessCharacterToGem", toGems}})}})));
         PopUpWatch watch;
+        run.Get<SignalHub>().Get<Player::CaptureCharacter>().On([&] { watch.lastCapture = engine::Time::time(); });
         run.RunUntil(
             [&] {
                 watch.Look();
                 return run.level().finished();
             },
             40);
-        EXPECT_EQ(watch.plusTotal, *gotIn);
-        EXPECT_EQ(watch.fullShown, full);
-        EXPECT_LE(watch.mostFullAtOnce, 1);
-        EXPECT_GE(watch.closest, 100);
+        EXPECT_EQ(watch.texts(), said);
+        for (const auto& [text, afterCapture] : watch.shown) {
+            if (!text.starts_with('+')) continue;
+            EXPECT_THAT(afterCapture, testing::AllOf(testing::Ge(0.2f), testing::Lt(0.22f))) << text;
+        }
     }
 }
 

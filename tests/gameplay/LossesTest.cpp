@@ -38,14 +38,19 @@ TEST(Ram, TheSeamOfTwoWallsCostsOnlyOne) {
     EXPECT_EQ(run.captured(), 4);
 }
 
-TEST(Ram, GlassBurstsIntoPiecesThatFlyOn) {
-    test::Run run(Track().Characters(2).Item("GlassPane"));
+TEST(Ram, GlassBurstsIntoPiecesThatFlyOnAndStayUntilTheNextLevel) {
+    test::Run run(Track().Characters(2).Item("GlassPane").Space(60));
     run.RunUntil([&] { return !run.Find<Glass>(); });
     run.RunFor(0.05f);
     EXPECT_EQ(run.captured(), 2);
-    const auto pieces = run.level().scene().roots().back()->GetComponentsInChildren<engine::Rigidbody>();
+    const engine::SceneObject& shards = *run.level().scene().roots().back();
+    const auto pieces = shards.GetComponentsInChildren<engine::Rigidbody>();
     ASSERT_FALSE(pieces.empty());
     for (const engine::Rigidbody* piece : pieces) EXPECT_GT(piece->velocity().z, 2);
+
+    run.RunFor(6);
+    EXPECT_TRUE(engine::IsAlive(&shards));
+    EXPECT_EQ(shards.GetComponentsInChildren<engine::Rigidbody>().size(), pieces.size());
 }
 
 TEST(Losses, ATrapTakesOneCharacterOnce) {

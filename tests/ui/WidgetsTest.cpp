@@ -1,7 +1,9 @@
 #include "app/GameTypes.h"
 #include "engine/assets/TypeRegistry.h"
+#include "engine/core/Screen.h"
 #include "framework/popups/PopUpsController.h"
 #include "framework/progress/Seasons.h"
+#include "support/engine/Near.h"
 #include "ui/Screens.h"
 #include "ui/steps/StepProgressDisplayBuilder.h"
 #include "ui/widgets/EmojiIcon.h"
@@ -205,6 +207,29 @@ TEST(FixedJoystickView, ReturnsToTheCentreUnlessTakenAgain) {
     view.JoystickStopUsing();
     game.RunFor(0.4f);
     EXPECT_EQ(pointer.anchoredPosition().x, 0);
+}
+
+TEST(JoystickView, FloatsUnderTheSteeringFingerOnlyWhereTheJoystickIsOn) {
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on);
+        Game game(on ? test::Setup().Content("Settings/GameCoreSettings", R"({"controls": {"enableJoystick": true}})")
+                     : test::Setup());
+        const JoystickView* view = game.Find<JoystickView>(engine::Inactive::Include);
+        ASSERT_NE(view, nullptr);
+        game.thumb.Press({0.3f, 0.4f});
+        game.RunFor(0.2f);
+        game.thumb.MoveTo({0.32f, 0.4f});  // a little way, inside the joystick's radius
+        game.RunFor(0.2f);
+        EXPECT_EQ(view->object().activeInHierarchy(), on);
+        if (on) {
+            const engine::Vec2 pressed = engine::Vec2(0.3f, 0.4f) * engine::Vec2(engine::Screen::size());
+            EXPECT_THAT(view->transform().position(), test::Near({pressed, 0}, 0.5f));
+            EXPECT_GT(view->transform().Find("Pointer")->anchoredPosition().x, 5);
+        }
+        game.thumb.Lift();
+        game.RunFor(0.2f);
+        EXPECT_FALSE(view->object().activeInHierarchy());
+    }
 }
 
 }  // namespace

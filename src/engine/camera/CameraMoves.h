@@ -13,6 +13,10 @@ public:
     // With `snap` it forgets where the target has been.
     Vec3 Track(Vec3 target, const Shot& shot, float seconds, bool snap);
 
+    // What the camera and whatever it aims at are moved by, from where the target alone would put them.
+    virtual Vec3 followOffset() const = 0;
+    virtual void setFollowOffset(Vec3 offset) = 0;
+
 private:
     virtual Vec3 OffsetFromTarget(const Shot& shot) const = 0;
 
@@ -22,7 +26,9 @@ private:
 };
 
 // Keeps the camera's rotation, and the target at a distance in front of it and at one place on the screen.
-// Authored: "distance", "screenX" and "screenY" (0 to 1, from the bottom left), "targetOffset" (in world space).
+// Authored: "distance", "screenX" and "screenY" (0 to 1, from the bottom left), "targetOffset" (in world space): the
+// point framed is that far from the target, and it is the follow offset. An offset back along the line from the
+// camera to the target's place on the screen moves the camera away without moving the target on the screen.
 class CameraFraming final : public CameraTracking {
 public:
     void Describe(Fields& f) override;
@@ -31,6 +37,8 @@ public:
     void setDistance(float distance) { _distance = distance; }
     float screenX() const { return _screenX; }
     void setScreenX(float x) { _screenX = x; }
+    Vec3 followOffset() const override { return _targetOffset; }
+    void setFollowOffset(Vec3 offset) override { _targetOffset = offset; }
 
 private:
     Vec3 OffsetFromTarget(const Shot& shot) const override;
@@ -46,8 +54,8 @@ class CameraFollow final : public CameraTracking {
 public:
     void Describe(Fields& f) override;
 
-    Vec3 followOffset() const { return _followOffset; }
-    void setFollowOffset(Vec3 offset) { _followOffset = offset; }
+    Vec3 followOffset() const override { return _followOffset; }
+    void setFollowOffset(Vec3 offset) override { _followOffset = offset; }
 
 private:
     Vec3 OffsetFromTarget(const Shot&) const override { return _followOffset; }

@@ -1,11 +1,8 @@
 #include "engine/camera/VirtualCamera.h"
 
-#include <cmath>
-
 #include "engine/Engine.h"
 #include "engine/assets/Fields.h"
 #include "engine/camera/CameraMoves.h"
-#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
 
@@ -20,14 +17,7 @@ struct EnabledCameras {
 
 void VirtualCamera::Describe(Fields& f) {
     f("follow", _follow)("lookAt", _lookAt)("lookAtOffset", _lookAtOffset);
-    f("priority", _priority)("fieldOfView", _fieldOfView)("fitWidthBelow", _fitWidthBelow)("blend", _blend);
-}
-
-float VirtualCamera::fieldOfView() const {
-    const float aspect = Screen::aspect();
-    if (aspect <= 0 || aspect >= _fitWidthBelow) return _fieldOfView;
-    const float halfHeight = std::tan(_fieldOfView / 2 * Math::DegToRad) * _fitWidthBelow / aspect;
-    return 2 * std::atan(halfHeight) * Math::RadToDeg;
+    f("priority", _priority)("fieldOfView", _fieldOfView)("blend", _blend);
 }
 
 VirtualCamera* VirtualCamera::Live(const Scene& scene) {

@@ -15,9 +15,8 @@ struct Shot {
 // A point of view that a CameraDirector can give to the real camera. Of the enabled ones the highest priority is live,
 // and among equals the last to be enabled. It stays where its object is unless that also has a CameraFraming or a
 // CameraFollow (see CameraMoves.h) and there is something to follow.
-// Authored: "follow", "lookAt", "lookAtOffset", "priority", "fieldOfView", "blend" (seconds to take over), and
-// "fitWidthBelow": on a screen narrower than that ratio of width to height, the field of view widens to show as much
-// across as it does at that ratio.
+// Authored: "follow", "lookAt", "lookAtOffset", "priority", "fieldOfView" (vertical, in degrees), "blend" (seconds to
+// take over).
 class VirtualCamera final : public Component {
 public:
     void Describe(Fields& f) override;
@@ -32,8 +31,7 @@ public:
     void setLookAt(Transform* target) { _lookAt = target; }
 
     float blend() const { return _blend; }
-    // Vertical, in degrees, for the present screen.
-    float fieldOfView() const;
+    float fieldOfView() const { return _fieldOfView; }
 
     // Moves on by that time and says what it sees. The director calls it while the camera is live or being left.
     Shot Film(float seconds);
@@ -47,7 +45,6 @@ private:
     Vec3 _lookAtOffset;
     int _priority = 0;
     float _fieldOfView = 60;
-    float _fitWidthBelow = 0;
     float _blend = 1;
     std::int64_t _filmedInFrame = -2;
     bool _wasFollowing = false;

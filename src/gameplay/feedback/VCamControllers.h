@@ -5,7 +5,7 @@
 #include "framework/base/CoreView.h"
 
 namespace engine {
-class CameraFollow;
+class CameraTracking;
 class Fields;
 class Transform;
 }  // namespace engine
@@ -58,7 +58,7 @@ private:
     float _upperScreenX = 0;
 };
 
-// Sets a virtual camera's follow offset.
+// Sets a virtual camera's follow offset: for a framed camera, how far the point that it frames is from the target.
 class VCamController3 : public ScreenRatioRig {
 public:
     void Describe(engine::Fields& f) override;
@@ -68,7 +68,7 @@ private:
 
     engine::Vec3 _lowerFollowOffset;
     engine::Vec3 _upperFollowOffset;
-    engine::CameraFollow* _virtualCamera = nullptr;
+    engine::CameraTracking* _virtualCamera = nullptr;
 };
 
 // Beside the main virtual camera: leaves it where it is once the level is lost.

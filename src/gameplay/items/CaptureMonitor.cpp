@@ -42,8 +42,6 @@ void CaptureMonitor::Construct() {
         // It goes back to the pool, and may be someone else's by the next validation.
         std::erase(_gems, gem);
     });
-    // Those who are hidden now are not there when the others start waving.
-    for (Character* character : _characters) character->SetWaving();
     Validate();
 }
 

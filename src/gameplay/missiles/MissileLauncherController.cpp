@@ -56,6 +56,8 @@ void MissileLauncherController::Inject(engine::Injector& in) {
 void MissileLauncherController::Construct() {
     hub->Get<GCSgnl::PlayerSignals::NextVehicle>().On(this, &MissileLauncherController::OnChange);
     hub->Get<GCSgnl::PlayerSignals::PrevVehicle>().On(this, &MissileLauncherController::OnChange);
+    // The targets came before the start vehicle did, and a run may start in an armed one.
+    hub->Get<GCSgnl::PlayerSignals::Start>().On([this] { OnChange(levelFacade->playerView()->vehicleDummy()); });
 }
 
 void MissileLauncherController::AddTarget(MissileTarget* target) {

@@ -3,6 +3,7 @@
 #include "engine/camera/CameraMoves.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
+#include "support/engine/Near.h"
 #include "support/engine/TestEngine.h"
 
 namespace engine {
@@ -62,22 +63,19 @@ TEST_F(VirtualCameraTest, ABlendKeepsUpWithTheTargetAndCanBeTurnedBack) {
     EXPECT_NEAR(eye().y, target.position().y, 1e-3f);
 }
 
-TEST_F(VirtualCameraTest, OnANarrowScreenItSeesAsMuchAcrossAsAtItsRatio) {
-    Add(R"({"rotation": [20, 0, 0], "VirtualCamera": {"fieldOfView": 60, "fitWidthBelow": 0.5625},
-            "CameraFraming": {"distance": 11, "screenY": 0.27}})");
-    const auto edgeSeenAt = [&](IVec2 size) {
-        Screen::setSize(size);
-        game.Step();
-        EXPECT_LT(glm::distance(Vec2(camera.WorldToViewportPoint(target.position())), Vec2(0.5f, 0.27f)), 1e-3f);
-        return camera.WorldToViewportPoint(target.position() + Vec3(4, 0, 0)).x;
-    };
-    const float tall = edgeSeenAt({540, 960});
-    EXPECT_NEAR(camera.fieldOfView(), 60, 1e-3f);
-    EXPECT_NEAR(edgeSeenAt({450, 1050}), tall, 1e-3f);
-    EXPECT_GT(camera.fieldOfView(), 70);
-    EXPECT_LT(edgeSeenAt({720, 960}), tall);
-    EXPECT_NEAR(camera.fieldOfView(), 60, 1e-3f);
-    Screen::setSize({540, 960});
+TEST_F(VirtualCameraTest, AFramingsFollowOffsetBackAlongTheLineToTheTargetStepsBackWithoutMovingIt) {
+    auto& framing = *Add(R"({"rotation": [20, 0, 0], "VirtualCamera": {"fieldOfView": 60},
+            "CameraFraming": {"distance": 11, "screenY": 0.27, "targetOffset": [0, 0.8, 0]}})")
+                         .GetComponent<CameraFraming>();
+    game.Step();
+    const Vec3 aim = target.position() + Vec3(0, 0.8f, 0);
+    EXPECT_LT(glm::distance(Vec2(camera.WorldToViewportPoint(aim)), Vec2(0.5f, 0.27f)), 1e-3f);
+    const float away = glm::distance(eye(), aim);
+    EXPECT_THAT(framing.followOffset(), test::Near({0, 0.8f, 0}));
+    framing.setFollowOffset(Vec3(0, 0.8f, 0) - 5.0f * glm::normalize(aim - eye()));
+    game.Step();
+    EXPECT_LT(glm::distance(Vec2(camera.WorldToViewportPoint(aim)), Vec2(0.5f, 0.27f)), 1e-3f);
+    EXPECT_NEAR(glm::distance(eye(), aim), away + 5, 1e-3f);
 }
 
 TEST_F(VirtualCameraTest, PriorityBeatsRecency) {

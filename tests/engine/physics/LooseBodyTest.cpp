@@ -22,7 +22,7 @@ TEST(LooseBody, IgnoresPushesWhileKinematicAndFliesOnceFreed) {
     EXPECT_EQ(brick.velocity(), Vec3(0));
 }
 
-TEST(LooseBody, WakesWhenItsSupportGoesOrItIsTeleported) {
+TEST(LooseBody, WakesWhenItsSupportGoesOrItIsTeleportedOrPushed) {
     const std::function<void(Collider&, Rigidbody&)> changes[] = {
         [](Collider& shelf, Rigidbody&) { shelf.setEnabled(false); },
         [](Collider& shelf, Rigidbody&) {
@@ -31,7 +31,8 @@ TEST(LooseBody, WakesWhenItsSupportGoesOrItIsTeleported) {
         [](Collider& shelf, Rigidbody&) { shelf.setTrigger(true); },
         [](Collider&, Rigidbody& brick) {
             brick.transform().setPosition({9, 2, 0});
-        }};
+        },
+        [](Collider&, Rigidbody& brick) { brick.AddForce(Right * 8.0f, ForceMode::VelocityChange); }};
     for (const auto& change : changes) {
         PhysicsFixture t;
         t.Ground();
@@ -42,6 +43,28 @@ TEST(LooseBody, WakesWhenItsSupportGoesOrItIsTeleported) {
         change(shelf, brick);
         t.RunFor(2);
         EXPECT_NEAR(brick.position().y, 0.25f, 0.02f);
+    }
+}
+
+// The pieces of a broken pane, under a turned parent, where their rotations do not survive the trip through the parent
+// exactly: each settles, goes to sleep and then costs nothing, however long it lies there.
+TEST(LooseBody, PiecesUnderATurnedParentFallAsleepAndStayPut) {
+    PhysicsFixture t;
+    t.Ground();
+    const Transform& pane = t.Spawn(R"({"rotation": [0, 33, 0], "children": [
+        {"position": [-0.85, 0.45, 0], "rotation": [8, 14, 20], "Rigidbody": {"_mass": 0.3},
+         "BoxCollider": {"_size": [0.6, 0.6, 0.14]},
+         "repeat": [{"count": 3, "step": [0.85, 0.05, 0.05]}, {"count": 3, "step": [0, 0.8, 0.05]}]}]})")
+                                .transform();
+    t.RunFor(10);
+    std::vector<std::pair<Vec3, Quat>> lying;
+    for (const Transform* piece : pane.children()) lying.emplace_back(piece->position(), piece->rotation());
+    t.RunFor(2);
+    for (size_t i = 0; i < lying.size(); ++i) {
+        const Transform& piece = *pane.children()[i];
+        EXPECT_EQ(piece.position(), lying[i].first) << i;
+        EXPECT_EQ(piece.rotation(), lying[i].second) << i;
+        EXPECT_EQ(piece.object().GetComponent<Rigidbody>()->velocity(), Vec3(0)) << i;
     }
 }
 

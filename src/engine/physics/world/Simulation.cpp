@@ -11,6 +11,18 @@ Placement WorldPose(const Transform& transform) {
     return {transform.position(), transform.rotation()};
 }
 
+// Whether the game has moved a loose body since the solver placed it. A transform under a parent gives the pose back
+// only to its last bits, the rotation a little off unit length, and taking that for a move would wake the body at
+// every step: it would never fall asleep.
+bool MovedSince(const Placement& pose, const Placement& solved) {
+    constexpr float Rounding = 1e-6f;  // of the distance from the origin
+    const float slack = Rounding * (1 + glm::length(solved.position));
+    if (glm::any(glm::greaterThan(glm::abs(pose.position - solved.position), Vec3(slack)))) return true;
+    const double turn =
+        glm::dot(glm::normalize(glm::dquat(pose.rotation)), glm::normalize(glm::dquat(solved.rotation)));
+    return std::abs(turn) < 1 - 1e-10;
+}
+
 }  // namespace
 
 Simulation::Simulation() {
@@ -88,8 +100,11 @@ void Simulation::FindLively() {
         const Transform& transform = mover->body.transform();
         const bool wasLively = mover->isLively;
         const bool isDynamic = !mover->body.isKinematic();
-        mover->isLively = std::exchange(mover->stamp, transform.stamp()) != transform.stamp() || isDynamic;
+        const bool moved = std::exchange(mover->stamp, transform.stamp()) != transform.stamp();
         if (!mover->isLoose()) mover->solverBody.reset();
+        // A loose body asleep where the solver left it has nothing to do until something wakes it.
+        const bool asleep = mover->solverBody && !mover->solverBody->isAwake() && !mover->reshaped;
+        mover->isLively = moved || (isDynamic && !asleep);
         if (!mover->isLively) continue;
 
         // What a fixed tick did to a dynamic body was a teleport; to a kinematic one, its way of moving.
@@ -111,7 +126,7 @@ void Simulation::PrepareLoose(Mover& mover) {
     const Placement pose = WorldPose(mover.body.transform());
     if (!mover.solverBody || mover.reshaped) {
         BuildSolverBody(mover);
-    } else if (pose != mover.solved) {
+    } else if (MovedSince(pose, mover.solved)) {
         mover.solverBody->Teleport(pose * mover.offset.Inverse());
     }
     mover.solved = pose;
