@@ -34,6 +34,14 @@ engine::Rect Overlap(const engine::Rect& a, const engine::Rect& b) {
     return {min, glm::max(glm::min(a.max(), b.max()) - min, Vec2(0))};
 }
 
+// Where a tap on the first of `buttons` of that name goes, as a share of the screen.
+std::optional<Vec2> FindIn(const std::vector<Tappable>& buttons, std::string_view name) {
+    for (const Tappable& tappable : buttons) {
+        if (tappable.button->name() == name) return tappable.place / Vec2(engine::Screen::size());
+    }
+    return std::nullopt;
+}
+
 // Starts each level, steers with its pilot if it has one, and presses its way through the windows.
 class PlayerBot final : public Bot {
 public:
@@ -58,8 +66,9 @@ private:
         _untilNextTap -= seconds;
         if (_untilNextTap > 0) return;
         _untilNextTap = SecondsBetweenTaps;
+        const std::vector<Tappable> buttons = TappableButtons();
         for (const std::string_view name : WaysOn) {
-            if (const auto button = FindButton(name)) return _thumb.Press(*button);
+            if (const auto button = FindIn(buttons, name)) return _thumb.Press(*button);
         }
         // To start the level, or for a window that goes on at a tap anywhere; never on a button by chance.
         const engine::SceneObject* under =
@@ -127,7 +136,7 @@ std::vector<Tappable> TappableButtons() {
     std::vector<Tappable> found;
     const engine::Rect screen{{}, Vec2(engine::Screen::size())};
     engine::Service<engine::CanvasSystem>().Walk([&](engine::CanvasElement& element, const engine::CanvasState& state) {
-        const auto* button = dynamic_cast<const engine::Button*>(&element);
+        const auto* button = engine::CastTo<const engine::Button>(&element);
         if (!button || state.tint.a < Faint || !button->acceptsClicks()) return;
         const engine::Rect shown =
             Overlap(Overlap(button->rectTransform().screenRect(), screen), state.clip.value_or(screen));
@@ -141,10 +150,7 @@ std::vector<Tappable> TappableButtons() {
 }
 
 std::optional<Vec2> FindButton(std::string_view name) {
-    for (const Tappable& tappable : TappableButtons()) {
-        if (tappable.button->name() == name) return tappable.place / Vec2(engine::Screen::size());
-    }
-    return std::nullopt;
+    return FindIn(TappableButtons(), name);
 }
 
 std::unique_ptr<Bot> MakeBot(BotKind kind, std::uint64_t seed) {

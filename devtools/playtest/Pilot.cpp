@@ -82,6 +82,15 @@ Vec2 Pilot::Plan(rollcall::PlayerView& player) const {
     };
     std::vector<float> best(index({0, size.y})), further = best;
     std::vector<std::vector<IVec2>> next(Slices, std::vector<IVec2>(best.size()));
+    // The effort of each move from a cell to one beside it, worked out once rather than for every cell.
+    const IVec2 moves = 2 * MostCellsPerSlice + 1;
+    std::vector<float> effortOf(static_cast<size_t>(moves.x * moves.y));
+    const auto move = [&](IVec2 by) {
+        return static_cast<size_t>((by.y + MostCellsPerSlice.y) * moves.x + by.x + MostCellsPerSlice.x);
+    };
+    for (IVec2 by = -MostCellsPerSlice; by.y <= MostCellsPerSlice.y;
+         by = by.x < MostCellsPerSlice.x ? by + IVec2(1, 0) : IVec2(-MostCellsPerSlice.x, by.y + 1))
+        effortOf[move(by)] = Effort * glm::length(Vec2(by));
     for (int slice = Slices - 1; slice >= 0; --slice) {
         const float z = here.z + SliceDepth * static_cast<float>(slice);
         std::vector<const Outlook::Thing*> things;
@@ -91,14 +100,14 @@ Vec2 Pilot::Plan(rollcall::PlayerView& player) const {
             if (std::abs(thing.bounds.center.z - z) < depth) things.push_back(&thing);
         }
         std::swap(best, further);
+        const float lateness = 1 + 0.2f * static_cast<float>(slice);
         for (IVec2 cell; cell.y < size.y; cell = cell.x + 1 < size.x ? cell + IVec2(1, 0) : IVec2(0, cell.y + 1)) {
             const IVec2 low = glm::max(cell - MostCellsPerSlice, IVec2(0)),
                         high = glm::min(cell + MostCellsPerSlice, size - 1);
             float most = std::numeric_limits<float>::lowest();
             for (IVec2 to = low; to.y <= high.y; to = to.x < high.x ? to + IVec2(1, 0) : IVec2(low.x, to.y + 1)) {
                 // Moving costs more the later it is left, so that the vehicle lines up early.
-                const float worth =
-                    further[index(to)] - Effort * glm::length(Vec2(to - cell)) * (1 + 0.2f * static_cast<float>(slice));
+                const float worth = further[index(to)] - effortOf[move(to - cell)] * lateness;
                 if (worth <= most) continue;
                 most = worth;
                 next[slice][index(cell)] = to;

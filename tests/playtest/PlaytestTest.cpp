@@ -113,11 +113,20 @@ Json PlayLevel(int level, BotKind bot, std::string_view save = "{}") {
     return PlayWith({.bot = bot, .level = level, .runs = level % 10 == 0 ? 2 : 1}, save).runs.back();
 }
 
-TEST(Campaign, EveryLevelIsWonAtTheLowestRank) {
-    for (int level = 1; level <= Levels; ++level)
+// Each level on its own, in two tests of about the same length that together play all of them.
+class EveryLevel : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(EveryLevel, IsWonAtTheLowestRank) {
+    const auto [first, last] = GetParam();
+    for (int level = first; level <= last; ++level)
         EXPECT_EQ(PlayLevel(level, BotKind::Careful, R"({"GameComplexityTunerBias": 0})")["outcome"], Json("won"))
             << level;
 }
+
+INSTANTIATE_TEST_SUITE_P(Campaign, EveryLevel, testing::Values(std::pair(1, 17), std::pair(18, Levels)),
+                         [](const testing::TestParamInfo<std::pair<int, int>>& info) {
+                             return fmt::format("From{}To{}", info.param.first, info.param.second);
+                         });
 
 TEST(Campaign, WithoutSteeringOnlyTheFirstLevelsAreSafe) {
     EXPECT_EQ(PlayLevel(1, BotKind::Idle)["outcome"], Json("won"));

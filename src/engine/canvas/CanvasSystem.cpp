@@ -16,8 +16,8 @@ void WalkTree(const SceneObject& object, CanvasState state, std::vector<CanvasEl
     elements.clear();
     for (const auto& component : object.components()) {
         if (!component->isActiveAndEnabled()) {
-            if (component->alive() && dynamic_cast<Canvas*>(component.get())) return;
-        } else if (auto* element = dynamic_cast<CanvasElement*>(component.get())) {
+            if (component->alive() && CastTo<Canvas>(component.get())) return;
+        } else if (auto* element = CastTo<CanvasElement>(component.get())) {
             elements.push_back(element);
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Cast.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -46,7 +47,7 @@ public:
     T* GetComponent() const {
         if constexpr (std::is_same_v<T, Transform>) return &_transform;
         for (const auto& component : _components) {
-            if (T* found = dynamic_cast<T*>(component.get()); found && component->alive()) return found;
+            if (T* found = CastTo<T>(component.get()); found && component->alive()) return found;
         }
         return nullptr;
     }
@@ -107,7 +108,7 @@ private:
     template <class T>
     void Collect(std::vector<T*>& found) const {
         for (const auto& component : _components) {
-            if (T* match = dynamic_cast<T*>(component.get()); match && component->alive()) found.push_back(match);
+            if (T* match = CastTo<T>(component.get()); match && component->alive()) found.push_back(match);
         }
     }
     Component& Attach(std::unique_ptr<Component> component);

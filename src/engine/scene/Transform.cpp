@@ -8,6 +8,8 @@ namespace engine {
 namespace {
 
 Vec3 DivideOr(Vec3 value, Vec3 by, Vec3 fallback) {
+    // Most things are not scaled, and a division by one changes nothing.
+    if (by == Vec3(1)) return value;
     for (int axis = 0; axis < 3; ++axis) {
         value[axis] = std::abs(by[axis]) > 1e-8f ? value[axis] / by[axis] : fallback[axis];
     }

@@ -16,7 +16,7 @@ constexpr float DragThreshold = 0.01f;
 
 template <class Handler>
 Handler* HandlerOf(Component& component) {
-    return component.isActiveAndEnabled() ? dynamic_cast<Handler*>(&component) : nullptr;
+    return component.isActiveAndEnabled() ? CastTo<Handler>(&component) : nullptr;
 }
 
 template <class... Handlers>
