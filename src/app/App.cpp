@@ -6,6 +6,7 @@
 #include <sstream>
 #include <utility>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include "app/GameTypes.h"
@@ -79,6 +80,16 @@ double MillisecondsSinceLaunch() {
     return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6 - startMs;
 }
 
+// Once the first picture is up, the large buffers that the level's loading makes and frees behind the loading screen
+// are each mapped on their own and given back when freed, and a free stretch at the top of the heap is soon returned,
+// rather than kept for the process's life. Not before: the first picture would wait on the mapping.
+void KeepMemoryLean() {
+    constexpr int MappedFrom = 64 * 1024;
+    constexpr int ReturnedPast = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, MappedFrom);
+    mallopt(M_TRIM_THRESHOLD, ReturnedPast);
+}
+
 }  // namespace
 
 App::App(const AppOptions& options)
@@ -150,6 +161,7 @@ int App::Run() {
         if (!shown && graphics.stats().drawCalls > 0) {
             shown = true;
             engine::Log::Info("The first picture was up {:.0f} ms after launch", MillisecondsSinceLaunch());
+            KeepMemoryLean();
         }
     }
     return *engine::Application::exitCode();
