@@ -6,6 +6,7 @@
 #include <sstream>
 #include <utility>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include "app/GameTypes.h"
@@ -79,6 +80,19 @@ double MillisecondsSinceLaunch() {
     return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6 - startMs;
 }
 
+// While the first level loads behind the loading screen, the large buffers that it makes and frees are each mapped on
+// their own and given back when freed, and a free stretch at the top of the heap is soon returned, rather than kept
+// for the process's life. Not before the first picture, which would wait on the mapping; and not in play, whose frames
+// make and free buffers of a megabyte each time and would pay for mapping them afresh.
+void KeepMemoryLean(bool lean) {
+    constexpr int MappedFrom = 64 * 1024;
+    constexpr int ReturnedPast = 128 * 1024;
+    // What the allocator's own adjustment reaches at most.
+    constexpr int MappedFromInPlay = 32 * 1024 * 1024;
+    mallopt(M_MMAP_THRESHOLD, lean ? MappedFrom : MappedFromInPlay);
+    mallopt(M_TRIM_THRESHOLD, lean ? ReturnedPast : 2 * MappedFromInPlay);
+}
+
 }  // namespace
 
 App::App(const AppOptions& options)
@@ -121,6 +135,7 @@ int App::Run() {
     engine::FramePace pace(0, {.display = FrameRate(engine::Application::targetFrameRate(), _window->displayRate())});
     double last = 0;
     bool shown = false;
+    bool inPlay = false;  // once the first level stands and the loading screen has gone
     std::optional<engine::Mat4> view;
     while (!engine::Application::exitCode()) {
         if (_window->PumpEvents()) pace.Heard(seconds());
@@ -146,10 +161,15 @@ int App::Run() {
             view = seen;
         }
         if (engine::Application::TakeFullRate()) pace.Moved(now);
+        if (shown && !inPlay && !engine::Scenes::Find("Loading")) {
+            inPlay = true;
+            KeepMemoryLean(false);
+        }
         // A frame of nothing but the clear colour does not count.
         if (!shown && graphics.stats().drawCalls > 0) {
             shown = true;
             engine::Log::Info("The first picture was up {:.0f} ms after launch", MillisecondsSinceLaunch());
+            KeepMemoryLean(true);
         }
     }
     return *engine::Application::exitCode();

@@ -4,12 +4,16 @@
 #include <string_view>
 
 #include <CLI/CLI.hpp>
+#include <malloc.h>
 
 #include "app/GameOptions.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/Log.h"
 
 int main(int argc, char** argv) {
+    // Before the drawing driver starts its threads, which would each keep an arena of their own.
+    constexpr int Arenas = 2;
+    mallopt(M_ARENA_MAX, Arenas);
     // Decided before the options are read, so that no line of the reading is lost.
     const bool verbose =
         std::ranges::find(std::span(argv, argc), std::string_view("--verbose")) != std::span(argv, argc).end();
