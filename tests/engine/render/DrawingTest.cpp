@@ -230,6 +230,49 @@ TEST_F(Drawing, SlantedEdgesAreSmoothed) {
     EXPECT_GT(std::ranges::count_if(picture.pixels(), [](Color32 c) { return c.r > 40 && c.r < 215; }), 100);
 }
 
+// Counts the rows near the middle of a fold whose pixels across it take in a shade between those of its two faces,
+// which only the edge smoothing makes: each face is one flat colour.
+int SmoothedRowsAt(const Bitmap& picture, IVec2 fold) {
+    int smoothed = 0;
+    for (int y = fold.y - 4; y <= fold.y + 4; ++y) {
+        const int left = picture.At(fold.x - 6, y).g, right = picture.At(fold.x + 6, y).g;
+        if (std::abs(left - right) < 30) continue;
+        for (int x = fold.x - 5; x <= fold.x + 5; ++x) {
+            const int shade = picture.At(x, y).g;
+            if (shade > std::min(left, right) + 6 && shade < std::max(left, right) - 6) {
+                ++smoothed;
+                break;
+            }
+        }
+    }
+    return smoothed;
+}
+
+TEST_F(Drawing, AFoldIsSmoothedWhereBothItsFacesCanBeSeen) {
+    Content::Put("Side", R"({"type": "Sky", "color": "#000000", "sunDirection": [1, 0.3, 0]})");
+    RenderSettings::Current().skybox = &Content::Load<Sky>("Side");
+    Content::Put("Matt", R"({"type": "Material", "gloss": 0, "color": "#c0c0c0"})");
+    Content::Put("Lining", R"({"type": "Material", "gloss": 0, "color": "#c0c0c0", "doubleSided": true})");
+    // Tilted, so that an upright fold runs aslant across the pixels.
+    camera.transform().setEulerAngles({0, 0, 20});
+    // Turned by 45 degrees, a box has an upright fold nearest the camera: from outside, between two faces that look
+    // towards it; from inside, between two whose inner sides show while their faces look away. Seen from outside it is
+    // off to one side, so that the fold at its back is not marked in the same place.
+    // The fold is half the box's diagonal nearer or farther than its middle.
+    for (const auto& [material, center, size, farther] :
+         {std::tuple("Matt", Vec3(2, 0, 0), 5.0f, -1.0f), std::tuple("Lining", Vec3(0, 0, -10), 12.0f, 1.0f)}) {
+        MeshRenderer& box = Place("Cube", center, R"("shadow": false)", material);
+        box.transform().setEulerAngles({0, 45, 0});
+        box.transform().setLocalScale(Vec3(size));
+        const Vec3 fold = center + Vec3(0, 0, farther * size / std::sqrt(2.0f));
+        graphics.Draw();
+        const IVec2 pixel(camera.WorldToScreenPoint(fold));
+        EXPECT_GE(SmoothedRowsAt(graphics.Capture(), pixel), 4) << material;
+        Destroy(&box.object());
+        test.Step();
+    }
+}
+
 TEST_F(Drawing, AVolumeTintsTheEdgesByItsWeight) {
     auto& volume = *test.Spawn(R"({"PostProcessVolume": {"color": "#ff0000"}})").GetComponent<PostProcessVolume>();
     const Vec3 corner = camera.ScreenToWorldPoint({0.5f, 0.5f, 5});

@@ -1,4 +1,6 @@
 #include <fstream>
+#include <set>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -79,10 +81,19 @@ TEST(Meshes, OnlyEdgesWhereTheSurfaceFoldsOrEndsAreOutlined) {
     for (const auto& [name, mesh] : cases) {
         const auto edges = MeshShapes::VisibleEdges(mesh);
         EXPECT_EQ(edges.size(), expected.at(name)) << name;
+        // Edges that meet share one vertex there, however the mesh splits its vertices.
+        std::set<std::uint32_t> vertices;
+        std::set<std::tuple<float, float, float>> places;
         for (const auto& [a, b] : edges) {
             EXPECT_LT(std::max(a, b), mesh.vertices.size()) << name;
             EXPECT_GT(glm::distance(mesh.vertices[a].position, mesh.vertices[b].position), 0.001f) << name;
+            for (const std::uint32_t end : {a, b}) {
+                vertices.insert(end);
+                const Vec3 at = mesh.vertices[end].position;
+                places.emplace(at.x, at.y, at.z);
+            }
         }
+        EXPECT_EQ(vertices.size(), places.size()) << name;
     }
 }
 

@@ -209,11 +209,22 @@ std::vector<std::pair<Index, Index>> VisibleEdges(const MeshData& mesh) {
     }
     std::ranges::sort(sides, {}, &Side::place);
 
+    // Edges that meet at a place share one vertex there, so that the driver places it once rather than once for each
+    // split vertex.
+    std::vector<Index> byPlace(mesh.vertices.size());
+    std::iota(byPlace.begin(), byPlace.end(), Index{0});
+    std::ranges::stable_sort(byPlace, {}, placeOf);
+    std::vector<Index> shared(mesh.vertices.size());
+    for (size_t i = 0; i < byPlace.size(); ++i) {
+        const bool sameAsLast = i > 0 && placeOf(byPlace[i]) == placeOf(byPlace[i - 1]);
+        shared[byPlace[i]] = sameAsLast ? shared[byPlace[i - 1]] : byPlace[i];
+    }
+
     std::vector<std::pair<Index, Index>> edges;
     for (auto first = sides.begin(); first != sides.end();) {
         const auto end = std::find_if(first, sides.end(), [&](const Side& side) { return side.place != first->place; });
         const bool flat = end - first == 2 && glm::dot(first->facing, (first + 1)->facing) > flatCosine;
-        if (!flat) edges.emplace_back(first->a, first->b);
+        if (!flat) edges.emplace_back(shared[first->a], shared[first->b]);
         first = end;
     }
     return edges;
