@@ -112,7 +112,7 @@ private:
                 std::optional<std::string> refused;
                 try {
                     _store.Replace(entries);
-                } catch (const FatalError& error) {
+                } catch (const std::exception& error) {
                     refused = error.what();
                 }
                 lock.lock();
