@@ -55,6 +55,8 @@ void FinishController::ActivateInternal() {
 void FinishController::Prepare() {
     if (_endGameAR) return;
     _endGameAR = ChooseVariant();
+    // From its second use on, the template is still loaded, and made inactive: its instance is started at once.
+    if (_endGameAR.isLoaded()) return CreateEndGame(_endGameAR);
     const auto create = [this](EndGameView& variant) {
         // Its instances must not wake before they are injected.
         variant.object().SetActive(false);

@@ -201,6 +201,27 @@ TEST(Finale, TheRungChoosesTheEndGameWhileVariantsAreOn) {
     }
 }
 
+TEST(Finale, TheEndGameIsBuiltOnceLoadedAndAtOnceFromItsSecondUse) {
+    test::Run run(Track().Characters(3));
+    // The frames from the preparation until the end game stands under the finish line.
+    const auto framesToBuild = [&] {
+        run.Get<SignalHub>().Get<GCSgnl::EndGameSignals::Prepare>().Dispatch();
+        int frames = 0;
+        for (; !run.Get<FinishController>().endGame() && frames < 5; ++frames) run.Step();
+        return frames;
+    };
+    // The template loads in the next frame and its instance is made in the one after.
+    EXPECT_EQ(framesToBuild(), 2);
+    for (int level = 0; level < 2; ++level) {
+        run.level().Finish();
+        run.level().Win();
+        run.level().Next();
+        run.AwaitNextLevel();
+        // Already loaded, it is made in the next frame.
+        EXPECT_EQ(framesToBuild(), 1);
+    }
+}
+
 TEST(Finale, JumpingThePreparationTriggerStillBringsAnEndGame) {
     test::Run run{Track()};
     run.RunFor(1);

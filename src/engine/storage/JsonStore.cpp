@@ -1,9 +1,12 @@
 #include "engine/storage/JsonStore.h"
 
+#include <condition_variable>
 #include <cstring>
 #include <fstream>
+#include <mutex>
 #include <optional>
 #include <sstream>
+#include <thread>
 
 #include <fcntl.h>
 #include <fmt/core.h>
@@ -63,6 +66,72 @@ bool WriteAll(int descriptor, std::string_view bytes) {
 
 }  // namespace
 
+// The thread that puts a store's changes on disk. Only the newest waits: it holds all the others.
+class JsonStore::Behind {
+public:
+    explicit Behind(const JsonStore& store) : _store(store), _thread([this] { Run(); }) {}
+    // Writes what waits first.
+    ~Behind() {
+        {
+            const std::scoped_lock lock(_mutex);
+            _stopping = true;
+        }
+        _changed.notify_all();
+        _thread.join();
+    }
+    Behind(const Behind&) = delete;
+    Behind& operator=(const Behind&) = delete;
+
+    void Hand(Json entries) {
+        {
+            const std::scoped_lock lock(_mutex);
+            _waiting = std::move(entries);
+        }
+        _changed.notify_all();
+    }
+    void Wait() {
+        std::unique_lock lock(_mutex);
+        _changed.wait(lock, [this] { return !_waiting && !_writing; });
+    }
+    std::optional<std::string> refusal() {
+        const std::scoped_lock lock(_mutex);
+        return _refusal;
+    }
+
+private:
+    void Run() {
+        std::unique_lock lock(_mutex);
+        for (;;) {
+            _changed.wait(lock, [this] { return _waiting || _stopping; });
+            if (!_waiting) return;
+            const Json entries = *std::exchange(_waiting, std::nullopt);
+            // Once the disk has refused, the file stays as it was and the app is ending.
+            if (!_refusal) {
+                _writing = true;
+                lock.unlock();
+                std::optional<std::string> refused;
+                try {
+                    _store.Replace(entries);
+                } catch (const std::exception& error) {
+                    refused = error.what();
+                }
+                lock.lock();
+                _writing = false;
+                _refusal = std::move(refused);
+            }
+            _changed.notify_all();
+        }
+    }
+
+    const JsonStore& _store;
+    std::mutex _mutex;
+    std::condition_variable _changed;
+    std::optional<Json> _waiting;
+    bool _writing = false, _stopping = false;
+    std::optional<std::string> _refusal;
+    std::thread _thread;  // last: it starts once the rest stands
+};
+
 JsonStore::JsonStore(fs::path file) : _file(std::move(file)) {
     if (!Exists(_file)) return;
     const std::optional<std::string> text = ReadText(_file);
@@ -72,6 +141,29 @@ JsonStore::JsonStore(fs::path file) : _file(std::move(file)) {
     } catch (const ContentError& error) {
         Recover(error.what());
     }
+}
+
+JsonStore::~JsonStore() {
+    if (!_behind) return;
+    _behind->Wait();
+    const std::optional<std::string> refused = _behind->refusal();
+    if (refused && !_refusalHeard) Log::Error("{}", *refused);
+}
+
+void JsonStore::WriteBehind() {
+    if (!_behind) _behind = std::make_unique<Behind>(*this);
+}
+
+void JsonStore::Flush() const {
+    if (_behind) _behind->Wait();
+}
+
+void JsonStore::ThrowIfRefused() const {
+    if (!_behind) return;
+    std::optional<std::string> refused = _behind->refusal();
+    if (!refused) return;
+    _refusalHeard = true;
+    throw FatalError(std::move(*refused));
 }
 
 void JsonStore::Recover(std::string_view why) {
@@ -96,20 +188,34 @@ void JsonStore::Recover(std::string_view why) {
 void JsonStore::Set(std::string_view key, Json value) {
     Json changed = _entries;
     changed.Set(key, std::move(value));
+    if (_behind) {
+        ThrowIfRefused();
+        _behind->Hand(changed);
+    } else {
+        Replace(changed);
+    }
+    _entries = std::move(changed);
+}
+
+void JsonStore::Replace(const Json& entries) const {
     // The old file lives on under a second name. That is only a safety net, so going without it is no failure.
     std::error_code ignored;
     fs::remove(Sibling(Previous), ignored);
     fs::create_hard_link(_file, Sibling(Previous), ignored);
-    Write(_file, changed);
-    _entries = std::move(changed);
+    Write(_file, entries);
 }
 
 void JsonStore::CreateBackup() const {
+    // The copies share the temporary file with the changes.
+    Flush();
+    ThrowIfRefused();
     Write(Numbered(Backup, CountNumbered(Backup) + 1), _entries);
 }
 
 void JsonStore::KeepAside() {
     // An entry that is never written again is found unreadable at every start; one copy of it is enough.
+    Flush();
+    ThrowIfRefused();
     const int count = CountNumbered(Damaged);
     if (count == 0 || ReadCopy(Numbered(Damaged, count)) != _entries) Write(Numbered(Damaged, count + 1), _entries);
 }

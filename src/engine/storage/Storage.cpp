@@ -49,6 +49,15 @@ Storage::Storage()
 
 Storage::~Storage() = default;
 
+void Storage::WriteBehind() {
+    save.WriteBehind();
+    preferences.WriteBehind();
+    Engine::Current().On(Phase::Input, [this] {
+        save.ThrowIfRefused();
+        preferences.ThrowIfRefused();
+    });
+}
+
 int Preferences::GetInt(std::string_view key, int defaultValue) {
     return GetPreference(key, defaultValue);
 }

@@ -15,6 +15,10 @@ public:
     Storage();
     ~Storage();
 
+    // Both files write behind from now on, so that no frame waits for the disk. A change the disk refused ends the
+    // app in the next frame, as it would have in its own; the app's end waits for the changes under way.
+    void WriteBehind();
+
 private:
     std::unique_ptr<Descriptor> _lock;  // before the files, which are only read once it is held
 

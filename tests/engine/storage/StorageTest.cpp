@@ -1,4 +1,5 @@
 #include <fstream>
+#include <future>
 
 #include <gmock/gmock.h>
 
@@ -40,6 +41,57 @@ TEST_F(StorageTest, AFailureAtAnyStepOfAWriteIsFatalAndLeavesAWholeFile) {
         const JsonStore reopened(file);
         EXPECT_EQ(*reopened.Find("Level"), Json(failing == WriteStep::SyncFolder ? 2 : 1));
         EXPECT_NE(reopened.Find("FromALaterVersion"), nullptr);
+    }
+}
+
+TEST_F(StorageTest, WritingBehindTheChangesInFlightAndWaitingAreOnDiskOnceTheStoreEnds) {
+    std::promise<void> inFlight, goOn;
+    std::vector<WriteStep> steps;
+    {
+        JsonStore store(file);
+        store.WriteBehind();
+        // The first write holds on at its sync, so the next changes are made while it is under way.
+        store.sabotage = [&, held = false](WriteStep step) mutable {
+            steps.push_back(step);
+            if (step == WriteStep::Sync && !std::exchange(held, true)) {
+                inFlight.set_value();
+                goOn.get_future().wait();
+            }
+            return 0;
+        };
+        store.Set("Level", 2);
+        inFlight.get_future().wait();
+        store.Set("Level", 3);
+        store.Set("Coins", 5);
+        EXPECT_EQ(*store.Find("Level"), Json(3));
+        goOn.set_value();
+    }
+    const JsonStore reopened(file);
+    EXPECT_EQ(*reopened.Find("Level"), Json(3));
+    EXPECT_EQ(*reopened.Find("Coins"), Json(5));
+    EXPECT_FALSE(fs::exists(With(".writing")));
+    // The two changes that waited went to disk as one.
+    EXPECT_EQ(std::ranges::count(steps, WriteStep::Open), 2);
+}
+
+TEST_F(StorageTest, WritingBehindARefusedChangeIsThrownLaterAndLeavesTheFileWhole) {
+    for (const bool heard : {true, false}) {
+        Overwrite(file, R"({"Level": 1})");
+        {
+            JsonStore store(file);
+            store.WriteBehind();
+            store.sabotage = [](WriteStep step) { return step == WriteStep::Rename ? ENOSPC : 0; };
+            store.Set("Level", 2);
+            store.Flush();
+            if (heard) {
+                EXPECT_THAT([&] { store.ThrowIfRefused(); },
+                            testing::ThrowsMessage<FatalError>(HasSubstr("No space left")));
+                EXPECT_THROW(store.Set("Level", 3), FatalError);
+            }
+        }
+        // Unheard, the refusal is logged as the store ends.
+        EXPECT_EQ(log.TakeErrors().size(), heard ? 0u : 1u);
+        EXPECT_EQ(*JsonStore(file).Find("Level"), Json(1));
     }
 }
 

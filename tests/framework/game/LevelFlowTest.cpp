@@ -1,5 +1,6 @@
 #include <climits>
 #include <set>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -92,6 +93,21 @@ TEST(LevelFlow, ARestartFromTheEndGameCountsTheFinishedPlayAsWon) {
     EXPECT_EQ(game.saved("LevelPrevPlayedWin"), Json(true));
     EXPECT_EQ(LevelManager::instance().levelNumber(), 0);
     EXPECT_EQ(game.level().levelName(), "One");
+}
+
+TEST(LevelFlow, AWinStillBeingWrittenAsTheGameQuitsIsThereAtTheNextLaunch) {
+    SmallGame game;
+    engine::JsonStore& save = engine::Service<engine::Storage>().save;
+    save.Flush();
+    // A slow disk: the quit comes while the win is being written.
+    save.sabotage = [](engine::JsonStore::WriteStep step) {
+        if (step == engine::JsonStore::WriteStep::Sync) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        return 0;
+    };
+    game.level().Finish();
+    game.level().Win();
+    game.Relaunch();
+    EXPECT_EQ(game.level().levelName(), "Two");
 }
 
 TEST(LevelFlow, TheOldLevelStaysUntilTheScreenIsCovered) {
@@ -223,8 +239,13 @@ TEST(FatalFailures, AGameThatCannotStartEndsWithOneLine) {
 
 TEST(FatalFailures, AWinThatCannotBeSavedEndsTheApp) {
     SmallGame game({.save = R"({"Level": 1})"});
-    engine::Service<engine::Storage>().save.sabotage = [](auto) { return ENOSPC; };
+    engine::JsonStore& save = engine::Service<engine::Storage>().save;
+    save.Flush();
+    save.sabotage = [](auto) { return ENOSPC; };
     engine::Guarded([&] { game.level().Win(); });
+    // The save is written behind: the refusal is heard in the first frame after the disk refused.
+    save.Flush();
+    game.Step(SmallGame::Frame);
     EXPECT_EQ(engine::Application::exitCode(), 1);
     EXPECT_THAT(game.log.TakeErrors(), ElementsAre(HasSubstr("save.json")));
     EXPECT_EQ(game.saved("Level"), Json(1));

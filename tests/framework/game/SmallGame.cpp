@@ -6,6 +6,7 @@
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Application.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/Storage.h"
 #include "framework/config/QJGameConfigs.h"
 #include "framework/contexts/ZelorCoreInstallers.h"
 #include "framework/contexts/ZelorCoreSceneInstaller.h"
@@ -117,6 +118,10 @@ engine::SceneObject& SmallGame::Spawn(const std::string& json, engine::Transform
 }
 
 Json SmallGame::saved(std::string_view key, const std::string& file) const {
+    if (auto* storage = engine::FindService<engine::Storage>()) {
+        storage->save.Flush();
+        storage->preferences.Flush();
+    }
     std::ifstream stream(dataDir.path() / file);
     return Json::Parse(std::string(std::istreambuf_iterator(stream), {}))[key];
 }
