@@ -43,9 +43,9 @@ void VCamController2::Verify() {
 }
 
 void VCamController2::OnPhysicsStep() {
-    engine::CameraFraming& camera = *GetComponent<engine::CameraFraming>();
-    camera.setDistance(ByRatio(_lowerCamDistance, _upperCamDistance));
-    camera.setScreenX(ByRatio(_lowerScreenX, _upperScreenX));
+    if (!_framing) _framing = GetComponent<engine::CameraFraming>();
+    _framing->setDistance(ByRatio(_lowerCamDistance, _upperCamDistance));
+    _framing->setScreenX(ByRatio(_lowerScreenX, _upperScreenX));
 }
 
 void VCamController3::Describe(engine::Fields& f) {
@@ -59,9 +59,10 @@ void VCamController3::OnPhysicsStep() {
 }
 
 void VCamMain::Construct() {
-    hub->Get<QJSgnl::LevelSignals::Fail>().Once([this] {
-        if (auto* camera = GetComponent<engine::VirtualCamera>()) camera->setFollow(nullptr);
-    });
+    // Looked up once: the camera lives on this object, as long as the rig.
+    auto* camera = GetComponent<engine::VirtualCamera>();
+    if (!camera) return;
+    hub->Get<QJSgnl::LevelSignals::Fail>().Once([camera] { camera->setFollow(nullptr); });
 }
 
 }  // namespace rollcall

@@ -5,6 +5,7 @@
 #include "framework/base/CoreView.h"
 
 namespace engine {
+class CameraFraming;
 class CameraTracking;
 class Fields;
 class Transform;
@@ -56,6 +57,7 @@ private:
     float _lowerScreenX = 0;
     float _upperCamDistance = 0;
     float _upperScreenX = 0;
+    engine::CameraFraming* _framing = nullptr;  // the camera's own, looked up on the first step and kept
 };
 
 // Sets a virtual camera's follow offset: for a framed camera, how far the point that it frames is from the target.
