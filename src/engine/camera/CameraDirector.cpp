@@ -12,7 +12,7 @@ using Directors = PhaseList<CameraDirector, Phase::Cameras>;
 
 Shot Blend(const Shot& from, const Shot& to, float t) {
     return {Math::Lerp(from.position, to.position, t), Math::Slerp(from.rotation, to.rotation, t),
-            Math::Lerp(from.fieldOfView, to.fieldOfView, t)};
+            Math::Lerp(from.fieldOfView, to.fieldOfView, t), Math::Lerp(from.fadeShift, to.fadeShift, t)};
 }
 
 }  // namespace
@@ -53,7 +53,9 @@ void CameraDirector::Advance() {
     for (size_t i = 1; i < _takes.size(); ++i) shot = Blend(shot, _takes[i].shot, _takes[i].weight());
     transform().setPosition(shot.position);
     transform().setRotation(shot.rotation);
-    GetComponent<Camera>()->setFieldOfView(shot.fieldOfView);
+    auto* camera = GetComponent<Camera>();
+    camera->setFieldOfView(shot.fieldOfView);
+    camera->setFadeShift(shot.fadeShift);
 }
 
 }  // namespace engine

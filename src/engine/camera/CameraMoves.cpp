@@ -36,6 +36,10 @@ Vec3 CameraTracking::Track(Vec3 target, const Shot& shot, float seconds, bool sn
     return target - _lag + OffsetFromTarget(shot);
 }
 
+float CameraTracking::SteppedBack(const Shot& shot) const {
+    return glm::dot(followOffset() - _authoredOffset, shot.rotation * Vec3(0, 0, -1));
+}
+
 void CameraFraming::Describe(Fields& f) {
     CameraTracking::Describe(f);
     f("distance", _distance)("screenX", _screenX)("screenY", _screenY)("targetOffset", _targetOffset);

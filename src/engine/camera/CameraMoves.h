@@ -16,9 +16,16 @@ public:
     // What the camera and whatever it aims at are moved by, from where the target alone would put them.
     virtual Vec3 followOffset() const = 0;
     virtual void setFollowOffset(Vec3 offset) = 0;
+    // How far the follow offset has moved the camera back along its view from where its content put it.
+    float SteppedBack(const Shot& shot) const;
+
+protected:
+    void OnCreate() override { _authoredOffset = followOffset(); }
 
 private:
     virtual Vec3 OffsetFromTarget(const Shot& shot) const = 0;
+
+    Vec3 _authoredOffset;
 
     Vec3 _damping;
     Vec3 _lastTarget;

@@ -43,6 +43,7 @@ Shot VirtualCamera::Film(float seconds) {
         shot.rotation = Math::LookRotation(lookAt()->position() + _lookAtOffset - shot.position);
         transform().setRotation(shot.rotation);
     }
+    if (auto* tracking = GetComponent<CameraTracking>()) shot.fadeShift = tracking->SteppedBack(shot);
     if (auto* noise = GetComponent<CameraNoise>()) noise->Shake(shot, seconds);
     return shot;
 }

@@ -10,6 +10,9 @@ struct Shot {
     Vec3 position;
     Quat rotation;
     float fieldOfView = 60;
+    // How much further from what it films the camera stands than its content frames it. What fades near the camera
+    // fades that much further out, so a camera stepped back for a narrow screen is not hidden by what it passes.
+    float fadeShift = 0;
 };
 
 // A point of view that a CameraDirector can give to the real camera. Of the enabled ones the highest priority is live,

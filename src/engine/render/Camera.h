@@ -25,6 +25,9 @@ public:
     float orthographicSize() const { return _orthographicSize; }
     void setOrthographicSize(float size) { _orthographicSize = size; }
     static float aspect();
+    // Added to the distance within which a material fades near the camera.
+    float fadeShift() const { return _fadeShift; }
+    void setFadeShift(float distance) { _fadeShift = distance; }
 
     Mat4 worldToCamera() const;
     Mat4 Projection(float aspect) const;
@@ -50,6 +53,7 @@ private:
     float _far = 1000;
     bool _orthographic = false;
     float _orthographicSize = 5;
+    float _fadeShift = 0;
 };
 
 }  // namespace engine

@@ -6,7 +6,8 @@ void DrawList::Add(const Mesh& mesh, const Material& material, const Mat4& matri
     constexpr float FadeLength = 3;
     const Vec3 center = matrix * Vec4(mesh.bounds().center, 1);
     const float depth = _view->DepthOf(center);
-    if (material.fadeDistance > 0) color.a *= std::min(1 + (depth - material.fadeDistance) / FadeLength, 1.0f);
+    if (material.fadeDistance > 0)
+        color.a *= std::min(1 + (depth - material.fadeDistance - _view->fadeShift()) / FadeLength, 1.0f);
     if (color.a <= 0) return;
     const Vec3 scale(glm::length(matrix[0]), glm::length(matrix[1]), glm::length(matrix[2]));
     if (scale.x * scale.y * scale.z == 0) return;

@@ -76,7 +76,8 @@ struct Graphics::Gpu {
         if (!camera) return target.BeginResolved(Opaque(settings.fogColor));
 
         const Vec2 size = target.size();
-        const View view(camera->worldToCamera(), camera->Projection(size.x / size.y), target.size(), settings);
+        const View view(camera->worldToCamera(), camera->Projection(size.x / size.y), target.size(), settings,
+                        camera->fadeShift());
         target.Begin(Opaque(settings.fogColor));
         screen().DrawSky(view, stats);
         world().Draw(view, scene.renderers(), stats, /*markEdges=*/true);

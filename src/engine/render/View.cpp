@@ -27,12 +27,14 @@ Vec3 Rgb(Color color) {
 
 }  // namespace
 
-View::View(const Mat4& worldToCamera, const Mat4& projection, IVec2 size, const RenderSettings& settings)
+View::View(const Mat4& worldToCamera, const Mat4& projection, IVec2 size, const RenderSettings& settings,
+           float fadeShift)
     : _cameraToWorld(glm::inverse(worldToCamera)),
       _projection(projection),
       _viewProjection(projection * worldToCamera),
       _size(size),
-      _settings(settings) {
+      _settings(settings),
+      _fadeShift(fadeShift) {
     const Mat4 rows = glm::transpose(_viewProjection);
     const Vec4 fogEnd(-forward(), glm::dot(position(), forward()) + settings.fogEnd);
     _planes = {

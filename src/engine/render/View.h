@@ -14,7 +14,9 @@ class Program;
 // One picture's point of view, size and weather.
 class View {
 public:
-    View(const Mat4& worldToCamera, const Mat4& projection, IVec2 size, const RenderSettings& settings);
+    // `fadeShift` is added to the distance within which a material fades near the camera.
+    View(const Mat4& worldToCamera, const Mat4& projection, IVec2 size, const RenderSettings& settings,
+         float fadeShift = 0);
 
     IVec2 size() const { return _size; }
     Vec3 position() const { return _cameraToWorld[3]; }
@@ -22,6 +24,7 @@ public:
     Vec3 up() const { return _cameraToWorld[1]; }
     Vec3 forward() const { return _cameraToWorld[2]; }
     const RenderSettings& settings() const { return _settings; }
+    float fadeShift() const { return _fadeShift; }
 
     // Whether any of the box may be inside the frustum and short of the fog's end.
     bool Sees(const Bounds& bounds) const;
@@ -47,6 +50,7 @@ private:
     Mat4 _viewProjection;
     IVec2 _size;
     RenderSettings _settings;
+    float _fadeShift;
     std::array<Vec4, 7> _planes;
 };
 

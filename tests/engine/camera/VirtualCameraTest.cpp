@@ -72,10 +72,18 @@ TEST_F(VirtualCameraTest, AFramingsFollowOffsetBackAlongTheLineToTheTargetStepsB
     EXPECT_LT(glm::distance(Vec2(camera.WorldToViewportPoint(aim)), Vec2(0.5f, 0.27f)), 1e-3f);
     const float away = glm::distance(eye(), aim);
     EXPECT_THAT(framing.followOffset(), test::Near({0, 0.8f, 0}));
-    framing.setFollowOffset(Vec3(0, 0.8f, 0) - 5.0f * glm::normalize(aim - eye()));
+    EXPECT_EQ(camera.fadeShift(), 0);
+    const Vec3 back = -glm::normalize(aim - eye());
+    framing.setFollowOffset(Vec3(0, 0.8f, 0) + 5.0f * back);
     game.Step();
     EXPECT_LT(glm::distance(Vec2(camera.WorldToViewportPoint(aim)), Vec2(0.5f, 0.27f)), 1e-3f);
     EXPECT_NEAR(glm::distance(eye(), aim), away + 5, 1e-3f);
+    // What fades near the camera fades as much further out as the camera stands along its view.
+    EXPECT_NEAR(camera.fadeShift(), 5 * glm::dot(back, -camera.transform().forward()), 1e-3f);
+    EXPECT_GT(camera.fadeShift(), 4);
+    framing.setFollowOffset(Vec3(0, 0.8f, 0) + 3.0f * camera.transform().right());
+    game.Step();
+    EXPECT_NEAR(camera.fadeShift(), 0, 1e-3f);
 }
 
 TEST_F(VirtualCameraTest, PriorityBeatsRecency) {

@@ -73,6 +73,17 @@ TEST_F(Drawing, ThingsShowWhereTheCameraSaysAndHideWhatIsBehind) {
     }
 }
 
+TEST_F(Drawing, WhatLoomsFadesNearTheCameraAndFurtherOutWhenTheCameraStepsBack) {
+    Content::Put("Looming", R"({"type": "Material", "glow": 1, "fadeDistance": 11})");
+    Place("Quad", {0, 0, 0}, R"("color": "#ff0000", "size": [4, 4, 1])", "Looming");
+    // Ten units away, one inside its fade distance of eleven: a third of the way in over the fade's three units.
+    EXPECT_TRUE(Looks(ColorAt({}), {170, 0, 0}));
+    camera.setFadeShift(-1);
+    EXPECT_TRUE(Looks(ColorAt({}), Red));
+    camera.setFadeShift(2);
+    EXPECT_TRUE(Looks(ColorAt({}), Black));
+}
+
 TEST_F(Drawing, APropertyBlockCoversTheSharedColourUntilItIsEmptied) {
     MeshRenderer& first = Place("Cube", {-2, 0, 0}, R"("shadow": false)");
     Place("Cube", {2, 0, 0}, R"("shadow": false)");
