@@ -1,5 +1,7 @@
 #include "engine/animation/Skeleton.h"
 
+#include <algorithm>
+
 #include "engine/assets/Content.h"
 #include "engine/core/Error.h"
 
@@ -29,6 +31,12 @@ const Motion* Skeleton::FindMotion(std::string_view name) const {
         return &_motions.emplace(name, std::move(motion)).first->second;
     }
     return nullptr;
+}
+
+bool Skeleton::HasMotion(std::string_view name) const {
+    return _motions.contains(name) || std::ranges::any_of(_folders, [&](const std::string& folder) {
+               return Content::Exists(folder + "/" + std::string(name));
+           });
 }
 
 }  // namespace engine
