@@ -24,9 +24,9 @@ const Motion* Skeleton::FindMotion(std::string_view name) const {
 
     for (const std::string& folder : _folders) {
         const std::string path = folder + "/" + std::string(name);
-        const Asset* file = Content::Find<Asset>(path);
-        if (!file) continue;
-        const auto* clip = dynamic_cast<const AnimationClip*>(file);
+        // Not found in one folder is no loss while another may have it.
+        if (!Content::Exists(path)) continue;
+        const auto* clip = dynamic_cast<const AnimationClip*>(&Content::Load<Asset>(path));
         Motion motion = clip ? Motion(*clip, _rest) : Motion(Content::Load<Pose>(path), _rest);
         return &_motions.emplace(name, std::move(motion)).first->second;
     }
