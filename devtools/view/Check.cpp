@@ -54,9 +54,12 @@ bool FirstLevelStands() {
 
 // What the game reads as it starts, through its contexts and installers to the first level, read by the game itself:
 // a file that it cannot do without ends the start, and one that it looks for and goes on without is named.
-void CheckStartUp(const std::vector<std::filesystem::path>& content) {
+bool CheckStartUp(const std::vector<std::filesystem::path>& content) {
     constexpr float FrameSeconds = 1.0f / 60;
     constexpr int MostFrames = 60 * 20;
+    bool failed = false;
+    const engine::Log::Listener watcher(
+        [&](engine::Log::Level level, std::string_view) { failed |= level == engine::Log::Level::Error; });
     try {
         const playtest::ScratchDir data("check");
         App app({.dataDir = data.path(), .contentRoots = content});
@@ -69,6 +72,7 @@ void CheckStartUp(const std::vector<std::filesystem::path>& content) {
     } catch (const std::exception& error) {
         engine::Log::Error(error.what());
     }
+    return !failed;
 }
 
 }  // namespace
@@ -86,7 +90,7 @@ void CheckFile(const std::string& path) {
 }
 
 void CheckContent(const std::vector<std::filesystem::path>& content) {
-    CheckStartUp(content);
+    const bool started = CheckStartUp(content);
 
     engine::Engine engine({.contentRoots = content});
     RegisterGameTypes(engine::Service<engine::TypeRegistry>());
@@ -95,7 +99,8 @@ void CheckContent(const std::vector<std::filesystem::path>& content) {
     // The stand-ins' set-up is no asset; the start-up has read it.
     std::erase(paths, "platform");
     for (const std::string& path : paths) loaded += engine::Guarded([&] { CheckFile(path); }) ? 1 : 0;
-    fmt::print("{} of {} files are in order\n", loaded, paths.size());
+    fmt::print("The game {} as it should, and {} of {} files are in order\n", started ? "starts" : "does not start",
+               loaded, paths.size());
 }
 
 }  // namespace rollcall::view
