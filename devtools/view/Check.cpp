@@ -2,17 +2,25 @@
 
 #include <fmt/core.h>
 
+#include "app/App.h"
+#include "app/GameTypes.h"
+#include "engine/Engine.h"
 #include "engine/assets/Content.h"
+#include "engine/assets/TypeRegistry.h"
+#include "engine/core/Application.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Transform.h"
 #include "finale/FinishLine.h"
 #include "framework/levels/Level.h"
+#include "framework/levels/LevelManager.h"
 #include "gameplay/GCStr.h"
 #include "gameplay/ladder/VehicleMode.h"
+#include "playtest/ScratchDir.h"
 
 namespace rollcall::view {
 namespace {
@@ -40,6 +48,33 @@ void CheckLevel(const engine::SceneObject& level) {
     Require(level.transform().Find(GCStr::Items), "a child named Items");
 }
 
+bool FirstLevelStands() {
+    return LevelManager::initialized() && LevelManager::instance().started() && !engine::Scenes::Find("Loading");
+}
+
+// What the game reads as it starts, through its contexts and installers to the first level, read by the game itself:
+// a file that it cannot do without ends the start, and one that it looks for and goes on without is named.
+bool CheckStartUp(const std::vector<std::filesystem::path>& content) {
+    constexpr float FrameSeconds = 1.0f / 60;
+    constexpr int MostFrames = 60 * 20;
+    bool failed = false;
+    const engine::Log::Listener watcher(
+        [&](engine::Log::Level level, std::string_view) { failed |= level == engine::Log::Level::Error; });
+    try {
+        const playtest::ScratchDir data("check");
+        App app({.dataDir = data.path(), .contentRoots = content});
+        int frames = 0;
+        while (!FirstLevelStands() && !engine::Application::exitCode() && frames++ < MostFrames) app.Step(FrameSeconds);
+        for (const std::string& file : engine::Content::Missed())
+            engine::Log::Error("{}: the game looks for it, and it is not there", file);
+        if (!engine::Application::exitCode() && !FirstLevelStands())
+            engine::Log::Error("The game does not reach its first level in {} seconds", MostFrames * FrameSeconds);
+    } catch (const std::exception& error) {
+        engine::Log::Error(error.what());
+    }
+    return !failed;
+}
+
 }  // namespace
 
 void CheckFile(const std::string& path) {
@@ -54,13 +89,18 @@ void CheckFile(const std::string& path) {
     }
 }
 
-void CheckContent() {
+void CheckContent(const std::vector<std::filesystem::path>& content) {
+    const bool started = CheckStartUp(content);
+
+    engine::Engine engine({.contentRoots = content});
+    RegisterGameTypes(engine::Service<engine::TypeRegistry>());
     int loaded = 0;
     std::vector<std::string> paths = engine::Content::List("");
-    // The stand-ins' set-up is no asset; it is checked as the game starts.
+    // The stand-ins' set-up is no asset; the start-up has read it.
     std::erase(paths, "platform");
     for (const std::string& path : paths) loaded += engine::Guarded([&] { CheckFile(path); }) ? 1 : 0;
-    fmt::print("{} of {} files are in order\n", loaded, paths.size());
+    fmt::print("The game {} as it should, and {} of {} files are in order\n", started ? "starts" : "does not start",
+               loaded, paths.size());
 }
 
 }  // namespace rollcall::view

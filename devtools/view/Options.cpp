@@ -49,7 +49,8 @@ Options::Options(int argc, char** argv) {
                                     "Templates, meshes, pictures or whole folders, by their path below the content "
                                     "folder; or the JSON text of a template");
     pictured->needs(app.add_option("--out", out, "The PNG file to write"));
-    app.add_flag("--check", check, "Load and validate every file of the content")->excludes(pictured);
+    app.add_flag("--check", check, "Start the game up to its first level, then load and validate every file")
+        ->excludes(pictured);
     app.add_option("--sounds", sounds, "Write every sound of the content as WAV files into this folder")
         ->excludes(pictured);
     list("--content", content, "Content folders, searched in order")->check(CLI::ExistingDirectory);

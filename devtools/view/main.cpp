@@ -18,12 +18,14 @@ void MakeSheet(const Options& options) {
 }
 
 void Run(const Options& options) {
+    // The check starts the game, which brings an engine of its own.
+    if (options.check) CheckContent(options.content);
     const bool draws = !options.check && options.sounds.empty();
+    if (!draws && options.sounds.empty()) return;
     std::optional<engine::Window> window;
     if (draws) window.emplace(engine::WindowOptions{.offscreen = true});
     engine::Engine engine({.contentRoots = options.content});
     RegisterGameTypes(engine::Service<engine::TypeRegistry>());
-    if (options.check) CheckContent();
     if (!options.sounds.empty()) WriteSounds(options.sounds);
     if (draws) MakeSheet(options);
 }

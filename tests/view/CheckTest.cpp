@@ -1,3 +1,7 @@
+#include <fstream>
+#include <optional>
+#include <sstream>
+
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
@@ -46,6 +50,70 @@ TEST(Check, NamesTheLevelAndWhatItLacks) {
     for (const auto& [text, complaint] : cases) {
         EXPECT_THAT(Complaint(text), testing::AllOf(testing::HasSubstr("Levels/Draft"), testing::HasSubstr(complaint)))
             << text;
+    }
+}
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ostringstream text;
+    text << std::ifstream(file).rdbuf();
+    return std::move(text).str();
+}
+
+// The errors of the whole check on this content.
+std::vector<std::string> CheckErrors(const std::filesystem::path& content) {
+    test::LogRecorder log;
+    CheckContent({content});
+    return log.TakeErrors();
+}
+
+// One file of the content, removed or written anew, and what one error of the check must say.
+struct Breakage {
+    const char* file;
+    std::optional<std::string> text;
+    const char* named;
+    const char* why;
+};
+
+// Each case breaks one file of a copy of the shipped content, and puts it back after.
+TEST(Check, RefusesWhatTheGameCannotUseAndNamesTheFile) {
+    const test::TempDir content;
+    std::filesystem::copy(test::SourceDir() / "content", content.path(), std::filesystem::copy_options::recursive);
+    EXPECT_THAT(CheckErrors(content.path()), testing::IsEmpty());
+
+    const std::string level = ReadFile(content.path() / "Levels/01.json");
+    const std::string road = R"("@Track/Road", "scale": [1, 1, )";
+    ASSERT_NE(level.find(road), std::string::npos);
+    std::string backwards = level;
+    backwards.insert(level.find(road) + road.size(), "-");
+
+    constexpr const char* Absent = "the game looks for it, and it is not there";
+    const Breakage cases[] = {
+        // Named by the code alone: the start-up finds them or not.
+        {"Scenes/Loading.json", std::nullopt, "Scenes/Loading.json", "there is no such file"},
+        {"Scenes/GameScene.json", std::nullopt, "Scenes/GameScene.json", "there is no such file"},
+        {"PreProjectContext.json", std::nullopt, "PreProjectContext.json", Absent},
+        {"ProjectContext.json", std::nullopt, "ProjectContext.json", Absent},
+        {"Settings/GameplaySettings.json", std::nullopt, "Settings/GameplaySettings.json", "there is no such file"},
+        // Read once the first level stands; looked for, and done without.
+        {"Settings/SfxSettings.json", std::nullopt, "Settings/SfxSettings.json", Absent},
+        {"Settings/CheatAndDebugSettings.json", std::nullopt, "Settings/CheatAndDebugSettings.json", Absent},
+        // Played only at a finish; posed only in vehicles of later rungs.
+        {"Characters/Clips/Dance.json", std::nullopt, "Characters/Character.json", R"(no clip or pose "Dance")"},
+        {"Characters/Poses/Parts/Blade.json", std::nullopt, "Vehicles/Helicopter.json",
+         R"(no clip or pose "Parts/Blade")"},
+        {"Levels/Campaign.json", R"({"type": "GCLevelsCollection", "_groups": []})", "Levels/Campaign.json",
+         "need a group"},
+        {"Levels/01.json", backwards, "Levels/01.json", "scale cannot be negative"},
+    };
+    for (const auto& [file, text, named, why] : cases) {
+        SCOPED_TRACE(file);
+        const std::filesystem::path path = content.path() / file;
+        const std::string shipped = ReadFile(path);
+        std::filesystem::remove(path);
+        if (text) std::ofstream(path) << *text;
+        EXPECT_THAT(CheckErrors(content.path()),
+                    testing::Contains(testing::AllOf(testing::HasSubstr(named), testing::HasSubstr(why))));
+        std::ofstream(path) << shipped;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "engine/animation/Skeleton.h"
 
+#include <algorithm>
+
 #include "engine/assets/Content.h"
 #include "engine/core/Error.h"
 
@@ -22,13 +24,19 @@ const Motion* Skeleton::FindMotion(std::string_view name) const {
 
     for (const std::string& folder : _folders) {
         const std::string path = folder + "/" + std::string(name);
-        const Asset* file = Content::Find<Asset>(path);
-        if (!file) continue;
-        const auto* clip = dynamic_cast<const AnimationClip*>(file);
+        // Not found in one folder is no loss while another may have it.
+        if (!Content::Exists(path)) continue;
+        const auto* clip = dynamic_cast<const AnimationClip*>(&Content::Load<Asset>(path));
         Motion motion = clip ? Motion(*clip, _rest) : Motion(Content::Load<Pose>(path), _rest);
         return &_motions.emplace(name, std::move(motion)).first->second;
     }
     return nullptr;
+}
+
+bool Skeleton::HasMotion(std::string_view name) const {
+    return _motions.contains(name) || std::ranges::any_of(_folders, [&](const std::string& folder) {
+               return Content::Exists(folder + "/" + std::string(name));
+           });
 }
 
 }  // namespace engine

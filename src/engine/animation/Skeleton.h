@@ -16,6 +16,9 @@ public:
     const std::vector<std::vector<Vec2>>& face() const { return _face; }
     // Loaded on first use, and kept as long as the skeleton. Null if there is no such file.
     const Motion* FindMotion(std::string_view name) const;
+    // Whether one of its folders has a file of that name, without reading it.
+    bool HasMotion(std::string_view name) const;
+    const std::vector<std::string>& folders() const { return _folders; }
 
 private:
     BoneTable<Vec3> _joints;

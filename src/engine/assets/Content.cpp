@@ -37,7 +37,13 @@ Object* LoadOrReport(const std::string& path, ObjectKind kind, const AssetRef::O
 namespace Content {
 
 Object* Find(std::string_view path, ObjectKind kind) {
-    return Exists(path) ? &Load(path, kind) : nullptr;
+    if (Exists(path)) return &Load(path, kind);
+    Store().NoteMissed(path);
+    return nullptr;
+}
+
+std::vector<std::string> Missed() {
+    return Store().missed();
 }
 
 Object& Load(std::string_view path, ObjectKind kind) {

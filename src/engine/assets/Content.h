@@ -28,6 +28,9 @@ namespace engine::Content {
 
 // The asset, the template's root, or the root's component of that kind; null if there is no such file.
 Object* Find(std::string_view path, ObjectKind kind);
+// The files that Find was asked for and did not find, by name with their ending, sorted: what the game looks for
+// and goes on without.
+std::vector<std::string> Missed();
 // The same, but a missing file is an error too.
 Object& Load(std::string_view path, ObjectKind kind);
 // Those files directly in a folder that are of the kind, by name.

@@ -129,6 +129,7 @@ void ContentStore::Clear() {
     _files.clear();
     _broken.clear();
     _inline.clear();
+    _missed.clear();
 }
 
 Object* ContentStore::Pick(Object& object, ObjectKind kind) {

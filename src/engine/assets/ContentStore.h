@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "engine/assets/Asset.h"
 #include "engine/assets/Fields.h"
@@ -32,6 +33,9 @@ public:
     std::optional<std::string> Read(std::string_view path) const;
     std::vector<std::string> List(std::string_view folder) const;
     void Put(std::string path, std::string text) { _inMemory[std::move(path)] = std::move(text); }
+    // A file that was looked for and is not there.
+    void NoteMissed(std::string_view path) { _missed.insert(FileName(path)); }
+    std::vector<std::string> missed() const { return {_missed.begin(), _missed.end()}; }
 
     // Runs the completion in a later frame, unless its scope has ended by then.
     void Later(Scene& scope, std::function<void()> complete);
@@ -65,6 +69,7 @@ private:
     std::vector<File> _broken;  // files that loaded may still point into these
     std::map<std::string, std::string, std::less<>> _inMemory;
     std::vector<Completion> _completions;
+    std::set<std::string> _missed;
 };
 
 }  // namespace engine

@@ -118,7 +118,10 @@ void TemplateReader::ApplyKey(std::string_view key, const FieldSource& value, Sc
     } else if (key == "rotation") {
         transform.setLocalEulerAngles(Read<Vec3>(value));
     } else if (key == "scale") {
-        transform.setLocalScale(json.isNumber() ? Vec3(Read<float>(value)) : Read<Vec3>(value));
+        const Vec3 scale = json.isNumber() ? Vec3(Read<float>(value)) : Read<Vec3>(value);
+        // A length or a size runs from the object's origin the way it faces; turn it to point elsewhere.
+        if (glm::any(glm::lessThan(scale, Vec3(0)))) value.Fail("a scale cannot be negative");
+        transform.setLocalScale(scale);
     } else if (key == "active") {
         object._activeSelf = Read<bool>(value);
     } else if (key == "layer") {

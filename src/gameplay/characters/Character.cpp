@@ -1,8 +1,11 @@
 #include "gameplay/characters/Character.h"
 
+#include <fmt/format.h>
+
 #include "engine/animation/Animator.h"
 #include "engine/animation/Rig.h"
 #include "engine/animation/RigRenderer.h"
+#include "engine/animation/Skeleton.h"
 #include "engine/assets/Fields.h"
 #include "engine/core/Error.h"
 #include "engine/core/Math.h"
@@ -35,6 +38,14 @@ void Character::Describe(engine::Fields& f) {
 
 void Character::Verify() {
     if (!animator() || !ragdoll()) throw engine::ContentError("a character needs an animator and a ragdoll");
+    for (std::string_view clip : Clips) VerifyClip(clip);
+}
+
+void Character::VerifyClip(std::string_view clip) const {
+    const engine::Skeleton& skeleton = animator()->rig().skeleton();
+    if (!skeleton.HasMotion(clip))
+        throw engine::ContentError(
+            fmt::format("there is no clip or pose \"{}\" in {}", clip, fmt::join(skeleton.folders(), " or ")));
 }
 
 engine::Animator* Character::animator() const {

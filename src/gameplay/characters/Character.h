@@ -33,15 +33,22 @@ public:
 
     void Describe(engine::Fields& f) override;
     void Verify() override;
+    // Throws a ContentError unless his skeleton has a clip or pose of that name. It is read when first played.
+    void VerifyClip(std::string_view clip) const;
+
+    // The clips that the game plays on any character, whatever seat he takes; his skeleton must have each.
+    static constexpr std::string_view Idle = "Idle", Running = "Running", JumpLong = "JumpLong",
+                                      JumpShort = "JumpShort", Dance = "Dance", Waving = "Waving";
+    static constexpr std::string_view Clips[] = {Idle, Running, JumpLong, JumpShort, Dance, Waving};
 
     // Any animation or pose, by name.
     void SetTrigger(std::string_view trigger);
-    void SetIdle() { SetTrigger("Idle"); }
-    void SetRunning() { SetTrigger("Running"); }
-    void SetJumpLong() { SetTrigger("JumpLong"); }
-    void SetJumpShort() { SetTrigger("JumpShort"); }
-    void SetDance() { SetTrigger("Dance"); }
-    void SetWaving() { SetTrigger("Waving"); }
+    void SetIdle() { SetTrigger(Idle); }
+    void SetRunning() { SetTrigger(Running); }
+    void SetJumpLong() { SetTrigger(JumpLong); }
+    void SetJumpShort() { SetTrigger(JumpShort); }
+    void SetDance() { SetTrigger(Dance); }
+    void SetWaving() { SetTrigger(Waving); }
 
     void SetColor(engine::Color color);
     // Back to the colour that all characters share.

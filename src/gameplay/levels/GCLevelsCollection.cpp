@@ -4,6 +4,7 @@
 
 #include "engine/assets/AssetRef.h"
 #include "engine/assets/Fields.h"
+#include "engine/core/Error.h"
 #include "engine/inject/Injector.h"
 #include "gameplay/levels/LevelsGroup.h"
 #include "gameplay/settings/GCGameConfigs.h"
@@ -13,6 +14,11 @@ namespace rollcall {
 
 void GCLevelsCollection::Describe(engine::Fields& f) {
     f.required("_groups", _groups);
+}
+
+// Without one there is no level to start on.
+void GCLevelsCollection::Verify() {
+    if (_groups.empty()) throw engine::ContentError("the levels need a group");
 }
 
 void GCLevelsCollection::Inject(engine::Injector& in) {

@@ -29,6 +29,7 @@ struct LevelRange {
 class GCLevelsCollection : public LevelsCollectionWithSeasons {
 public:
     void Describe(engine::Fields& f) override;
+    void Verify() override;
     void Inject(engine::Injector& in) override;
     void Construct() override { Refresh(); }
     // Takes up the choice between main and alternative lists, which then holds for every answer until the next call.

@@ -20,6 +20,7 @@ public:
     using TheVehicleDummySpotSignal = TheSignal<VehicleDummySpot*>;
 
     void Describe(engine::Fields& f) override;
+    void Verify() override;
 
     void Activate(Character* occupant);
     void Deactivate();

@@ -109,6 +109,8 @@ TEST_F(ContentTest, EveryMistakeIsOneErrorWithItsFileAndPlace) {
         {R"({"Door": {"cost": 1, "onOpen": [{"target": ".", "call": "Fly"}]}})", "onOpen[0]: Bad has no action"},
         {R"({"template": "@Kit/Door", "overrides": {"Knob": {}}})", "overrides.Knob: \"Knob\" leads nowhere"},
         {R"({"children": [{"repeat": {"count": 2000000000}}]})", "children[0].repeat: the count is out of range"},
+        {R"({"children": [{"scale": [1, 1, -120]}]})", "children[0].scale: a scale cannot be negative"},
+        {R"({"scale": -1})", "scale: a scale cannot be negative"},
         {R"({"template": "@Loop"})", "Loop.json: children[0].template: Bad.json contains itself"},
         {R"({"type": "Door"})", "\"Door\" is no type of asset"},
     };
