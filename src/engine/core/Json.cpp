@@ -1,6 +1,7 @@
 #include "engine/core/Json.h"
 
 #include <charconv>
+#include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
@@ -13,6 +14,8 @@ using Library = nlohmann::ordered_json;
 
 // Everything that walks a value recurses, so nesting has a limit.
 constexpr size_t DeepestNesting = 100;
+// Up to this many keys, walking them is quicker than looking them up.
+constexpr size_t IndexedFrom = 16;
 
 // Receives the parser's events and builds the value.
 class Builder : public Library::json_sax_t {
@@ -71,14 +74,41 @@ Library ToLibrary(const Json& json) {
         case Json::Kind::Array:
         case Json::Kind::Object: break;
     }
-    Library result = json.isArray() ? Library::array() : Library::object();
-    for (size_t i = 0; i < json.size(); ++i) {
-        (json.isArray() ? result[i] : result[json.keys()[i]]) = ToLibrary(json.items()[i]);
+    if (json.isArray()) {
+        Library::array_t items;
+        items.reserve(json.size());
+        for (const Json& item : json.items()) items.push_back(ToLibrary(item));
+        return items;
     }
-    return result;
+    // Added behind the others, as the keys are known to differ: asking the library to look would take the square.
+    Library::object_t members;
+    members.reserve(json.size());
+    for (size_t i = 0; i < json.size(); ++i) {
+        members.Library::object_t::Container::emplace_back(json.keys()[i], ToLibrary(json.items()[i]));
+    }
+    return members;
 }
 
 }  // namespace
+
+struct Json::KeyIndex::Positions {
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view key) const { return std::hash<std::string_view>()(key); }
+    };
+    std::unordered_map<std::string, size_t, Hash, std::equal_to<>> of;
+};
+
+Json::KeyIndex::KeyIndex() = default;
+Json::KeyIndex::~KeyIndex() = default;
+Json::KeyIndex::KeyIndex(const KeyIndex& other)
+    : positions(other.positions ? std::make_unique<Positions>(*other.positions) : nullptr) {}
+Json::KeyIndex::KeyIndex(KeyIndex&& other) noexcept = default;
+Json::KeyIndex& Json::KeyIndex::operator=(const KeyIndex& other) {
+    if (this != &other) positions = other.positions ? std::make_unique<Positions>(*other.positions) : nullptr;
+    return *this;
+}
+Json::KeyIndex& Json::KeyIndex::operator=(KeyIndex&& other) noexcept = default;
 
 Json::Json(float value) : _kind(Kind::Real) {
     char digits[32];
@@ -111,6 +141,10 @@ std::string Json::Dump(int indent) const {
 }
 
 const Json* Json::Find(std::string_view key) const {
+    if (_index.positions) {
+        const auto found = _index.positions->of.find(key);
+        return found == _index.positions->of.end() ? nullptr : &_items[found->second];
+    }
     const auto found = std::find(_keys.begin(), _keys.end(), key);
     return found == _keys.end() ? nullptr : &_items[found - _keys.begin()];
 }
@@ -125,6 +159,13 @@ Json& Json::Set(std::string_view key, Json value) {
     if (!isObject()) *this = Object();
     if (const Json* found = Find(key)) return _items[found - _items.data()] = std::move(value);
     _keys.emplace_back(key);
+    if (_index.positions) {
+        _index.positions->of.emplace(_keys.back(), _keys.size() - 1);
+    } else if (_keys.size() > IndexedFrom) {
+        _index.positions = std::make_unique<KeyIndex::Positions>();
+        _index.positions->of.reserve(_keys.size() * 2);
+        for (size_t i = 0; i < _keys.size(); ++i) _index.positions->of.emplace(_keys[i], i);
+    }
     return _items.emplace_back(std::move(value));
 }
 
@@ -139,6 +180,12 @@ void Json::Remove(std::string_view key) {
     const auto index = found - _items.data();
     _keys.erase(_keys.begin() + index);
     _items.erase(_items.begin() + index);
+    // Those behind it have moved up.
+    if (_index.positions) {
+        auto& positions = _index.positions->of;
+        positions.erase(positions.find(key));
+        for (auto& [unused, position] : positions) position -= position > static_cast<size_t>(index) ? 1 : 0;
+    }
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,12 +62,30 @@ public:
     friend bool operator==(const Json&, const Json&) = default;
 
 private:
+    // Where each key of a large object stands, so that finding one (and so reading or building the object) does not
+    // walk all the others: a save may hold hundreds of thousands. It follows from the keys, so it never differs.
+    class KeyIndex {
+    public:
+        struct Positions;
+
+        KeyIndex();
+        ~KeyIndex();
+        KeyIndex(const KeyIndex& other);
+        KeyIndex(KeyIndex&& other) noexcept;
+        KeyIndex& operator=(const KeyIndex& other);
+        KeyIndex& operator=(KeyIndex&& other) noexcept;
+        friend bool operator==(const KeyIndex&, const KeyIndex&) { return true; }
+
+        std::unique_ptr<Positions> positions;
+    };
+
     Kind _kind = Kind::Null;
     std::int64_t _integer = 0;
     double _real = 0;
     std::string _string;
     std::vector<std::string> _keys;
     std::vector<Json> _items;
+    KeyIndex _index;
 };
 
 }  // namespace engine
