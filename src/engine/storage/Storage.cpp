@@ -14,6 +14,9 @@
 namespace engine {
 namespace {
 
+// A handful of switches and counters take a few hundred bytes; a file far beyond that is none of ours.
+constexpr size_t LargestPreferences = size_t{1} << 20;
+
 // The system lets go of the lock however the process ends.
 std::unique_ptr<Descriptor> Lock(const std::filesystem::path& folder) {
     std::error_code error;
@@ -45,7 +48,7 @@ T GetPreference(std::string_view key, T value) {
 Storage::Storage()
     : _lock(Lock(Application::dataDir())),
       save(Application::dataDir() / "save.json"),
-      preferences(Application::dataDir() / "prefs.json") {}
+      preferences(Application::dataDir() / "prefs.json", LargestPreferences) {}
 
 Storage::~Storage() = default;
 
