@@ -238,14 +238,14 @@ void JsonStore::CreateBackup() const {
     Write(Numbered(Backup, CountNumbered(Backup) + 1), _entries.Dump(2) + "\n");
 }
 
-void JsonStore::KeepAside() {
+fs::path JsonStore::KeepAside() {
     // An entry that is never written again is found unreadable at every start; one copy of it is enough.
     Flush();
     ThrowIfRefused();
     const int count = CountNumbered(Damaged);
-    if (count == 0 || ReadCopy(Numbered(Damaged, count), _largest) != _entries) {
-        Write(Numbered(Damaged, count + 1), _entries.Dump(2) + "\n");
-    }
+    if (count > 0 && ReadCopy(Numbered(Damaged, count), _largest) == _entries) return Numbered(Damaged, count);
+    Write(Numbered(Damaged, count + 1), _entries.Dump(2) + "\n");
+    return Numbered(Damaged, count + 1);
 }
 
 void JsonStore::Write(const fs::path& file, std::string_view text) const {

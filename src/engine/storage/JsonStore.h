@@ -36,8 +36,10 @@ public:
     void Set(std::string_view key, Json value);
     void Remove(std::string_view key);
     void CreateBackup() const;
-    // Copies the file to NAME.damaged-N, for when one entry of it is unreadable and will be overwritten.
-    void KeepAside();
+    // Copies the file to NAME.damaged-N, for when one entry of it is unreadable and will be overwritten. Returns the
+    // copy, which is the last one when that already holds the same.
+    std::filesystem::path KeepAside();
+    const std::filesystem::path& file() const { return _file; }
 
     // From now on, Set leaves the writing to a thread of the store's own.
     void WriteBehind();

@@ -221,5 +221,29 @@ TEST_F(StorageTest, ASecondInstanceIsRefusedAndPreferencesOfTheWrongTypeReadAsTh
     EXPECT_THAT([] { Storage second; }, testing::ThrowsMessage<FatalError>(HasSubstr("already running")));
 }
 
+TEST(Preferences, OneOfTheWrongTypeIsNamedOnceAndTheDefaultStandsFromThenOn) {
+    test::LogRecorder log;
+    const test::TempDir dataDir;
+    const fs::path preferences = dataDir.path() / "prefs.json";
+    std::ofstream(preferences) << R"({"Count": "many", "Volume": 0.5})";
+    for (const int start : {1, 2}) {
+        const Engine engine({.dataDir = dataDir.path()});
+        EXPECT_EQ(Preferences::GetInt("Count", 3), 3);
+        EXPECT_EQ(Preferences::GetInt("Count", 3), 3);
+        EXPECT_EQ(Preferences::GetFloat("Volume"), 0.5f);
+        if (start == 1) {
+            EXPECT_THAT(log.warnings,
+                        ElementsAre(testing::AllOf(HasSubstr(preferences.string()), HasSubstr("\"Count\""),
+                                                   HasSubstr("prefs.json.damaged-1"))));
+        } else {
+            EXPECT_THAT(log.warnings, testing::IsEmpty());
+        }
+        log.warnings.clear();
+    }
+    std::ifstream aside(dataDir.path() / "prefs.json.damaged-1");
+    EXPECT_THAT(std::string(std::istreambuf_iterator<char>(aside), {}), HasSubstr("many"));
+    EXPECT_FALSE(fs::exists(dataDir.path() / "prefs.json.damaged-2"));
+}
+
 }  // namespace
 }  // namespace engine
