@@ -1,7 +1,7 @@
 #include "engine/core/Json.h"
 
 #include <charconv>
-#include <unordered_map>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -40,7 +40,6 @@ public:
         return true;
     }
     bool key(std::string& key) override {
-        if (_open.back()->Find(key)) throw ContentError("the key \"" + key + "\" stands twice in one object");
         _key = std::move(key);
         return true;
     }
@@ -52,9 +51,12 @@ public:
 private:
     bool Add(Json value) {
         Json* outer = _open.empty() ? nullptr : _open.back();
+        const size_t before = outer ? outer->size() : 0;
         Json& added = !outer             ? result = std::move(value)
                       : outer->isArray() ? outer->Append(std::move(value))
                                          : outer->Set(_key, std::move(value));
+        // Set in place of one before it.
+        if (outer && outer->size() == before) throw ContentError("the key \"" + _key + "\" stands twice in one object");
         if (added.isArray() || added.isObject()) _open.push_back(&added);
         if (_open.size() > DeepestNesting) throw ContentError("nested too deeply");
         return true;
@@ -91,24 +93,37 @@ Library ToLibrary(const Json& json) {
 
 }  // namespace
 
-struct Json::KeyIndex::Positions {
-    struct Hash {
-        using is_transparent = void;
-        size_t operator()(std::string_view key) const { return std::hash<std::string_view>()(key); }
-    };
-    std::unordered_map<std::string, size_t, Hash, std::equal_to<>> of;
-};
+namespace {
 
-Json::KeyIndex::KeyIndex() = default;
-Json::KeyIndex::~KeyIndex() = default;
-Json::KeyIndex::KeyIndex(const KeyIndex& other)
-    : positions(other.positions ? std::make_unique<Positions>(*other.positions) : nullptr) {}
-Json::KeyIndex::KeyIndex(KeyIndex&& other) noexcept = default;
-Json::KeyIndex& Json::KeyIndex::operator=(const KeyIndex& other) {
-    if (this != &other) positions = other.positions ? std::make_unique<Positions>(*other.positions) : nullptr;
-    return *this;
+size_t HashOf(std::string_view key) {
+    return std::hash<std::string_view>()(key);
 }
-Json::KeyIndex& Json::KeyIndex::operator=(KeyIndex&& other) noexcept = default;
+
+std::uint64_t Tag(size_t hash) {
+    return static_cast<std::uint64_t>(hash) >> 32 << 32;
+}
+
+}  // namespace
+
+size_t Json::Slot(std::string_view key, size_t hash) const {
+    const size_t mask = _index.slots.size() - 1;
+    for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        const std::uint64_t held = _index.slots[slot];
+        const auto position = static_cast<std::uint32_t>(held);
+        if (position == 0 || ((held ^ Tag(hash)) >> 32 == 0 && _keys[position - 1] == key)) return slot;
+    }
+}
+
+void Json::Index() {
+    // At most half full, so that a search soon meets a free slot.
+    size_t size = 64;
+    while (size < _keys.size() * 2) size *= 2;
+    _index.slots.assign(size, 0);
+    for (size_t i = 0; i < _keys.size(); ++i) {
+        const size_t hash = HashOf(_keys[i]);
+        _index.slots[Slot(_keys[i], hash)] = Tag(hash) | (i + 1);
+    }
+}
 
 Json::Json(float value) : _kind(Kind::Real) {
     char digits[32];
@@ -141,9 +156,9 @@ std::string Json::Dump(int indent) const {
 }
 
 const Json* Json::Find(std::string_view key) const {
-    if (_index.positions) {
-        const auto found = _index.positions->of.find(key);
-        return found == _index.positions->of.end() ? nullptr : &_items[found->second];
+    if (!_index.slots.empty()) {
+        const auto position = static_cast<std::uint32_t>(_index.slots[Slot(key, HashOf(key))]);
+        return position == 0 ? nullptr : &_items[position - 1];
     }
     const auto found = std::find(_keys.begin(), _keys.end(), key);
     return found == _keys.end() ? nullptr : &_items[found - _keys.begin()];
@@ -157,15 +172,18 @@ const Json& Json::operator[](std::string_view key) const {
 
 Json& Json::Set(std::string_view key, Json value) {
     if (!isObject()) *this = Object();
-    if (const Json* found = Find(key)) return _items[found - _items.data()] = std::move(value);
-    _keys.emplace_back(key);
-    if (_index.positions) {
-        _index.positions->of.emplace(_keys.back(), _keys.size() - 1);
-    } else if (_keys.size() > IndexedFrom) {
-        _index.positions = std::make_unique<KeyIndex::Positions>();
-        _index.positions->of.reserve(_keys.size() * 2);
-        for (size_t i = 0; i < _keys.size(); ++i) _index.positions->of.emplace(_keys[i], i);
+    if (_index.slots.empty()) {
+        if (const Json* found = Find(key)) return _items[found - _items.data()] = std::move(value);
+        _keys.emplace_back(key);
+        if (_keys.size() > IndexedFrom) Index();
+        return _items.emplace_back(std::move(value));
     }
+    const size_t hash = HashOf(key);
+    std::uint64_t& slot = _index.slots[Slot(key, hash)];
+    if (const auto position = static_cast<std::uint32_t>(slot)) return _items[position - 1] = std::move(value);
+    _keys.emplace_back(key);
+    slot = Tag(hash) | _keys.size();
+    if (_keys.size() * 2 > _index.slots.size()) Index();
     return _items.emplace_back(std::move(value));
 }
 
@@ -181,11 +199,7 @@ void Json::Remove(std::string_view key) {
     _keys.erase(_keys.begin() + index);
     _items.erase(_items.begin() + index);
     // Those behind it have moved up.
-    if (_index.positions) {
-        auto& positions = _index.positions->of;
-        positions.erase(positions.find(key));
-        for (auto& [unused, position] : positions) position -= position > static_cast<size_t>(index) ? 1 : 0;
-    }
+    if (!_index.slots.empty()) Index();
 }
 
 }  // namespace engine

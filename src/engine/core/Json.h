@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,21 +62,17 @@ public:
 
 private:
     // Where each key of a large object stands, so that finding one (and so reading or building the object) does not
-    // walk all the others: a save may hold hundreds of thousands. It follows from the keys, so it never differs.
-    class KeyIndex {
-    public:
-        struct Positions;
-
-        KeyIndex();
-        ~KeyIndex();
-        KeyIndex(const KeyIndex& other);
-        KeyIndex(KeyIndex&& other) noexcept;
-        KeyIndex& operator=(const KeyIndex& other);
-        KeyIndex& operator=(KeyIndex&& other) noexcept;
+    // walk all the others: a save may hold hundreds of thousands. Open addressing: a slot holds a key's position plus
+    // one in its low half, 0 when free, and part of the key's hash in its high half, so that a search compares only
+    // keys that are likely to match. It follows from the keys, so it never makes two values differ.
+    struct KeyIndex {
+        std::vector<std::uint64_t> slots;
         friend bool operator==(const KeyIndex&, const KeyIndex&) { return true; }
-
-        std::unique_ptr<Positions> positions;
     };
+
+    void Index();
+    // The slot that holds the key, or the free one where it would go.
+    size_t Slot(std::string_view key, size_t hash) const;
 
     Kind _kind = Kind::Null;
     std::int64_t _integer = 0;
