@@ -199,10 +199,7 @@ void JsonStore::Remove(std::string_view key) {
 }
 
 void JsonStore::Change(std::string_view key, std::optional<Json> value) {
-    if (_behind) ThrowIfRefused();
-    // Changed in place, and put back should the disk refuse: copying every entry for each change would take the square.
-    std::optional<Json> was;
-    if (const Json* found = Find(key)) was = *found;
+    // Changed in place: copying every entry for each change would take the square of them.
     const auto apply = [this, key](std::optional<Json> to) {
         if (to) {
             _entries.Set(key, std::move(*to));
@@ -210,11 +207,16 @@ void JsonStore::Change(std::string_view key, std::optional<Json> value) {
             _entries.Remove(key);
         }
     };
-    apply(value);
     if (_behind) {
+        ThrowIfRefused();
+        apply(value);
         _behind->Hand(key, std::move(value));
         return;
     }
+    // Put back should the disk refuse.
+    std::optional<Json> was;
+    if (const Json* found = Find(key)) was = *found;
+    apply(std::move(value));
     try {
         Replace(_entries);
     } catch (...) {

@@ -128,6 +128,7 @@ TEST_F(StorageTest, AFailureAtAnyStepOfAWriteIsFatalAndLeavesAWholeFile) {
         JsonStore store(file);
         store.sabotage = [&](WriteStep step) { return step == failing ? ENOSPC : 0; };
         EXPECT_THAT([&] { store.Set("Level", 2); }, testing::ThrowsMessage<FatalError>(HasSubstr("No space left")));
+        EXPECT_EQ(*store.Find("Level"), Json(1));
 
         const JsonStore reopened(file);
         EXPECT_EQ(*reopened.Find("Level"), Json(failing == WriteStep::SyncFolder ? 2 : 1));
