@@ -98,16 +98,16 @@ private:
         for (;;) {
             _changed.wait(lock, [this] { return !_waiting.empty() || _stopping; });
             if (_waiting.empty()) return;
-            const Changes changes = std::exchange(_waiting, {});
+            Changes changes = std::exchange(_waiting, {});
             // Once the disk has refused, the file stays as it was and the app is ending.
             if (!_refusal) {
                 _writing = true;
                 lock.unlock();
                 std::optional<std::string> refused;
                 try {
-                    for (const auto& [key, value] : changes) {
+                    for (auto& [key, value] : changes) {
                         if (value) {
-                            _entries.Set(key, *value);
+                            _entries.Set(key, std::move(*value));
                         } else {
                             _entries.Remove(key);
                         }
