@@ -1,14 +1,16 @@
 #include "platform/LocalServices.h"
 
-#include <fstream>
+#include <sys/stat.h>
 
 #include "engine/Engine.h"
 #include "engine/assets/Content.h"
 #include "engine/assets/Fields.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/PlainFile.h"
 #include "engine/tween/Tweens.h"
 
 namespace platform {
@@ -16,23 +18,47 @@ namespace {
 
 using engine::Json;
 
-constexpr std::streamoff LargestEventFile = std::streamoff{256} * 1024;
+constexpr off_t LargestEventFile = off_t{256} * 1024;
 constexpr float FetchSeconds = 0.1f;
 constexpr float BuzzSeconds = 0.1f;
 
-// Nothing depends on the record, so a file that cannot be written is no failure.
-struct EventFile {
-    std::filesystem::path path = engine::Application::dataDir() / "events.jsonl";
-    std::ofstream stream{path, std::ios::app | std::ios::ate};
+// Nothing depends on the record, so a file that cannot be written is no failure: it is said once, and the lines go
+// nowhere. Whatever stands in the file's place that is not a plain file (a link, a pipe) is replaced by one.
+class EventFile {
+public:
+    EventFile() { Open(engine::AppendToPlainFile(_path, _out)); }
 
-    void Append(const std::string& line) {
-        if (stream.tellp() > LargestEventFile) {
+    void Append(std::string line) {
+        if (_written > LargestEventFile) {
             std::error_code ignored;
-            std::filesystem::rename(path, std::filesystem::path(path) += ".old", ignored);
-            stream = std::ofstream(path);
+            std::filesystem::rename(_path, std::filesystem::path(_path) += ".old", ignored);
+            _out = {};
+            Open(engine::CreatePlainFile(_path, _out));
         }
-        stream << line << std::endl;
+        if (_out.get() < 0) return;
+        line += '\n';
+        for (std::string_view rest = line; !rest.empty();) {
+            const ssize_t written = ::write(_out.get(), rest.data(), rest.size());
+            if (written < 0 && errno == EINTR) continue;
+            if (written <= 0) return;
+            rest.remove_prefix(static_cast<size_t>(written));
+            _written += written;
+        }
     }
+
+private:
+    void Open(int error) {
+        struct stat about {};
+        _written = error == 0 && ::fstat(_out.get(), &about) == 0 ? about.st_size : 0;
+        if (error == 0 || std::exchange(_told, true)) return;
+        engine::Log::Warning("{} cannot be written ({}): what the stand-ins are told goes unrecorded.", _path.string(),
+                             engine::Reason(error));
+    }
+
+    std::filesystem::path _path = engine::Application::dataDir() / "events.jsonl";
+    engine::Descriptor _out;
+    off_t _written = 0;
+    bool _told = false;
 };
 
 void RecordLevel(const char* event, int level) {

@@ -1,12 +1,10 @@
 #include "platform/Platform.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/Engine.h"
 #include "engine/assets/Content.h"
 #include "engine/assets/ContentContext.h"
 #include "engine/core/Error.h"
+#include "engine/storage/PlainFile.h"
 #include "platform/LocalHost.h"
 #include "platform/LocalServices.h"
 
@@ -15,21 +13,20 @@ namespace {
 
 using engine::Json;
 
-std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream stream(file);
-    if (!stream) throw engine::ContentError("it cannot be read");
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return std::move(text).str();
-}
+// A channel, a device id and a few remote values; a file far beyond that is none of ours.
+constexpr size_t LargestFile = size_t{1} << 20;
 
 LocalSettings ReadSettings(const std::optional<std::filesystem::path>& file) {
     const std::string name = file ? file->string() : "platform.json";
     Json json;
     try {
-        json = Json::Parse(file ? ReadFile(*file) : engine::Content::Read("platform").value_or("{}"));
+        json = Json::Parse(file ? engine::ReadPlainFile(*file, LargestFile)
+                                : engine::Content::Read("platform").value_or("{}"));
     } catch (const engine::ContentError& error) {
         throw engine::ContentError(name + ": " + error.what());
+    } catch (const engine::FatalError& error) {
+        // It names the file already.
+        throw engine::ContentError(error.what());
     }
     LocalSettings settings;
     engine::ContentContext strict;

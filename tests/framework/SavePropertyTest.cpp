@@ -104,7 +104,10 @@ TEST_F(Saves, AnUnreadableValueIsZeroAndIsNotReadAgain) {
 TEST_F(Saves, AnUnreadableValueIsKeptAsideEvenIfItIsWrittenUnread) {
     StartWith(R"({"Level": "twelve"})");
     LevelNumSaveProperty().setValue(1);
-    EXPECT_THAT(world.log.TakeErrors(), ElementsAre(HasSubstr("Level")));
+    // Naming the file, the entry and the copy.
+    EXPECT_THAT(world.log.TakeErrors(),
+                ElementsAre(testing::AllOf(HasSubstr("save.json: the entry \"Level\""),
+                                           HasSubstr("kept as it was in save.json.damaged-1"))));
     EXPECT_EQ(OnDisk("save.json.damaged-1")["Level"].string(), "twelve");
     EXPECT_EQ(OnDisk()["Level"].integer(), 1);
 }

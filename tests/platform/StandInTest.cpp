@@ -8,6 +8,7 @@
 #include "framework/modules/HapticService.h"
 #include "framework/modules/PublisherMediator.h"
 #include "platform/PlatformFixture.h"
+#include "support/engine/Strays.h"
 
 namespace rollcall {
 namespace {
@@ -35,6 +36,54 @@ TEST(PlatformFile, KeysLeftOutKeepTheirValuesAndABrokenFileIsRefusedByName) {
     for (const char* text : {"", "{", "[]", R"({"ads": "sometimes"})", R"({"chanel": "oppo"})", R"({"remote": 3})"}) {
         std::ofstream(file) << text;
         EXPECT_THAT([&] { platform::Start(file); }, isRefused) << text;
+    }
+}
+
+TEST(PlatformFile, OnlyAPlainFileWithinItsBoundIsReadAndTheRestIsRefusedByNameWithoutWaiting) {
+    PlatformWorld world;
+    const test::TempDir elsewhere;
+    const std::filesystem::path file = world.dataDir.path() / "other.json";
+    for (const test::Stray stray : test::Strays) {
+        test::Place(stray, file, elsewhere.path() / "outside");
+        test::WithoutWaitingOn(file, [&] {
+            EXPECT_THAT([&] { platform::Start(file); },
+                        testing::ThrowsMessage<engine::ContentError>(HasSubstr(file.string() + ": it is a")))
+                << test::Name(stray);
+        });
+    }
+    EXPECT_THAT([&] { platform::Start("/dev/zero"); },
+                testing::ThrowsMessage<engine::ContentError>(HasSubstr("/dev/zero: it is a device")));
+    std::filesystem::remove_all(file);
+    std::ofstream(file) << R"({"deviceId": "tester"})" << std::string(1 << 20, ' ');
+    EXPECT_THAT([&] { platform::Start(file); },
+                testing::ThrowsMessage<engine::ContentError>(HasSubstr(file.string() + ": it is larger than 1 MB")));
+}
+
+TEST(EventFile, WhateverStandsInItsPlaceIsReplacedByAPlainFileAndNothingElsewhereChanges) {
+    for (const test::Stray stray : test::Strays) {
+        SCOPED_TRACE(test::Name(stray));
+        test::LogRecorder log;
+        const test::TempDir dataDir, elsewhere;
+        const std::filesystem::path file = dataDir.path() / "events.jsonl", outside = elsewhere.path() / "outside";
+        test::Place(stray, file, outside);
+        test::WithoutWaitingOn(file, [&] {
+            engine::Engine engine({.contentRoots = {test::SourceDir() / "content"}, .dataDir = dataDir.path()});
+            engine.Add<engine::Storage>();
+            platform::Start(std::nullopt);
+            platform::Current().publisher->LevelStarted(3);
+            platform::Current().publisher->LevelStarted(4);
+        });
+        if (stray == test::Stray::FullFolder) {
+            // Said once, and the game goes on without the record.
+            EXPECT_THAT(log.warnings, ElementsAre(HasSubstr(file.string() + " cannot be written")));
+            continue;
+        }
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file)));
+        EXPECT_THAT(test::EventReader(dataDir).Take(), ElementsAre("levelStarted 3", "levelStarted 4"));
+        if (std::filesystem::exists(outside)) {
+            std::ifstream stream(outside);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(stream), {}), "outside");
+        }
     }
 }
 

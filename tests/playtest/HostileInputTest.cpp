@@ -8,6 +8,7 @@
 #include "engine/core/Error.h"
 #include "engine/storage/Storage.h"
 #include "playtest/Playtest.h"
+#include "support/engine/Strays.h"
 #include "support/engine/TestEngine.h"
 #include "support/game/Game.h"
 
@@ -84,6 +85,25 @@ TEST(HostileInput, ASaveThatIsAPipeEndsTheGameInsteadOfHangingIt) {
     const test::TempDir dataDir;
     ASSERT_EQ(mkfifo((dataDir.path() / "save.json").c_str(), 0600), 0);
     EXPECT_THROW(PlayFrom(dataDir), engine::FatalError);
+}
+
+// Only a file that is read and cannot be parsed is set aside; one that cannot be reached at all is no first start.
+TEST(HostileInput, ASaveOrPreferencesThatCannotBeReachedEndTheGameByNameAndAreLeftAsTheyAre) {
+    for (const char* name : {"save.json", "prefs.json"}) {
+        for (const test::Stray stray : test::Strays) {
+            SCOPED_TRACE(std::string(test::Name(stray)) + " as " + name);
+            const test::TempDir dataDir, elsewhere;
+            const std::filesystem::path file = dataDir.path() / name;
+            test::Place(stray, file, elsewhere.path() / "outside");
+            const auto before = std::filesystem::symlink_status(file).type();
+            test::WithoutWaitingOn(file, [&] {
+                EXPECT_THAT([&] { PlayFrom(dataDir); }, testing::ThrowsMessage<engine::FatalError>(
+                                                            testing::StartsWith("Cannot read " + file.string())));
+            });
+            EXPECT_EQ(std::filesystem::symlink_status(file).type(), before);
+            EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(file) += ".damaged-1"));
+        }
+    }
 }
 
 TEST(HostileInput, ABrokenClipIsPlayedPastAndMissingSettingsAreNamed) {

@@ -61,12 +61,26 @@ public:
     friend bool operator==(const Json&, const Json&) = default;
 
 private:
+    // Where each key of a large object stands, so that finding one (and so reading or building the object) does not
+    // walk all the others: a save may hold hundreds of thousands. Open addressing: a slot holds a key's position plus
+    // one in its low half, 0 when free, and part of the key's hash in its high half, so that a search compares only
+    // keys that are likely to match. It follows from the keys, so it never makes two values differ.
+    struct KeyIndex {
+        std::vector<std::uint64_t> slots;
+        friend bool operator==(const KeyIndex&, const KeyIndex&) { return true; }
+    };
+
+    void Index();
+    // The slot that holds the key, or the free one where it would go.
+    size_t Slot(std::string_view key, size_t hash) const;
+
     Kind _kind = Kind::Null;
     std::int64_t _integer = 0;
     double _real = 0;
     std::string _string;
     std::vector<std::string> _keys;
     std::vector<Json> _items;
+    KeyIndex _index;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <utility>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -14,12 +15,15 @@ public:
     ~Descriptor() {
         if (_number >= 0) ::close(_number);
     }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
+    Descriptor(Descriptor&& other) noexcept : _number(std::exchange(other._number, -1)) {}
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        std::swap(_number, other._number);
+        return *this;
+    }
 
-    // Once only; errno says why it failed.
+    // Once only; errno says why it failed. No terminal that it opens becomes the process's own.
     bool Open(const std::filesystem::path& path, int flags) {
-        _number = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
+        _number = ::open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY, 0644);
         return _number >= 0;
     }
     int get() const { return _number; }

@@ -2,10 +2,8 @@
 
 #include <condition_variable>
 #include <cstring>
-#include <fstream>
 #include <mutex>
 #include <optional>
-#include <sstream>
 #include <thread>
 
 #include <fcntl.h>
@@ -14,7 +12,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
-#include "engine/storage/Descriptor.h"
+#include "engine/storage/PlainFile.h"
 
 namespace engine {
 namespace {
@@ -25,20 +23,10 @@ constexpr std::string_view Damaged = "damaged";
 constexpr std::string_view Backup = "backup";
 constexpr std::string_view Previous = ".previous";
 
+// Anything that stands there, a link that leads nowhere too.
 bool Exists(const fs::path& file) {
     std::error_code error;
-    return fs::exists(file, error);
-}
-
-std::optional<std::string> ReadText(const fs::path& file) {
-    std::error_code error;
-    // Asked first: opening a pipe would wait for ever.
-    if (!fs::is_regular_file(file, error)) return std::nullopt;
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) return std::nullopt;
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return std::move(text).str();
+    return fs::exists(fs::symlink_status(file, error));
 }
 
 Json ParseObject(const std::string& text) {
@@ -47,10 +35,13 @@ Json ParseObject(const std::string& text) {
     return json;
 }
 
-std::optional<Json> ReadCopy(const fs::path& file) {
+// A copy that cannot be read or parsed is no good copy.
+std::optional<Json> ReadCopy(const fs::path& file, size_t largest) {
     try {
-        return ParseObject(ReadText(file).value_or(""));
+        return ParseObject(ReadPlainFileIfThere(file, largest).value_or(""));
     } catch (const ContentError&) {
+        return std::nullopt;
+    } catch (const FatalError&) {
         return std::nullopt;
     }
 }
@@ -66,10 +57,12 @@ bool WriteAll(int descriptor, std::string_view bytes) {
 
 }  // namespace
 
-// The thread that puts a store's changes on disk. Only the newest waits: it holds all the others.
+// The thread that puts a store's changes on disk. It keeps a copy of the entries of its own, and is handed only what
+// changed, so that a change costs the frame nothing of the size of the file. The changes that wait go to disk as one.
 class JsonStore::Behind {
 public:
-    explicit Behind(const JsonStore& store) : _store(store), _thread([this] { Run(); }) {}
+    Behind(const JsonStore& store, Json entries)
+        : _store(store), _entries(std::move(entries)), _thread([this] { Run(); }) {}
     // Writes what waits first.
     ~Behind() {
         {
@@ -82,16 +75,17 @@ public:
     Behind(const Behind&) = delete;
     Behind& operator=(const Behind&) = delete;
 
-    void Hand(Json entries) {
+    // A value of nothing removes the key.
+    void Hand(std::string_view key, std::optional<Json> value) {
         {
             const std::scoped_lock lock(_mutex);
-            _waiting = std::move(entries);
+            _waiting.emplace_back(key, std::move(value));
         }
         _changed.notify_all();
     }
     void Wait() {
         std::unique_lock lock(_mutex);
-        _changed.wait(lock, [this] { return !_waiting && !_writing; });
+        _changed.wait(lock, [this] { return _waiting.empty() && !_writing; });
     }
     std::optional<std::string> refusal() {
         const std::scoped_lock lock(_mutex);
@@ -102,16 +96,23 @@ private:
     void Run() {
         std::unique_lock lock(_mutex);
         for (;;) {
-            _changed.wait(lock, [this] { return _waiting || _stopping; });
-            if (!_waiting) return;
-            const Json entries = *std::exchange(_waiting, std::nullopt);
+            _changed.wait(lock, [this] { return !_waiting.empty() || _stopping; });
+            if (_waiting.empty()) return;
+            Changes changes = std::exchange(_waiting, {});
             // Once the disk has refused, the file stays as it was and the app is ending.
             if (!_refusal) {
                 _writing = true;
                 lock.unlock();
                 std::optional<std::string> refused;
                 try {
-                    _store.Replace(entries);
+                    for (auto& [key, value] : changes) {
+                        if (value) {
+                            _entries.Set(key, std::move(*value));
+                        } else {
+                            _entries.Remove(key);
+                        }
+                    }
+                    _store.Replace(_entries);
                 } catch (const std::exception& error) {
                     refused = error.what();
                 }
@@ -123,23 +124,27 @@ private:
         }
     }
 
+    using Changes = std::vector<std::pair<std::string, std::optional<Json>>>;
+
     const JsonStore& _store;
+    Json _entries;  // only the thread's
     std::mutex _mutex;
     std::condition_variable _changed;
-    std::optional<Json> _waiting;
+    Changes _waiting;
     bool _writing = false, _stopping = false;
     std::optional<std::string> _refusal;
     std::thread _thread;  // last: it starts once the rest stands
 };
 
-JsonStore::JsonStore(fs::path file) : _file(std::move(file)) {
-    if (!Exists(_file)) return;
-    const std::optional<std::string> text = ReadText(_file);
-    if (!text) throw FatalError(fmt::format("Cannot read {}.", _file.string()));
+JsonStore::JsonStore(fs::path file, size_t largest) : _file(std::move(file)), _largest(largest) {
+    // What is there and cannot be read (a link, a pipe, a folder, a file without end, one that may not be read) ends
+    // the app as it stands: only a file that is read and cannot be parsed is set aside.
+    const std::optional<std::string> text = ReadPlainFileIfThere(_file, _largest);
+    if (!text) return;
     try {
         _entries = ParseObject(*text);
     } catch (const ContentError& error) {
-        Recover(error.what());
+        Recover(*text, error.what());
     }
 }
 
@@ -151,7 +156,7 @@ JsonStore::~JsonStore() {
 }
 
 void JsonStore::WriteBehind() {
-    if (!_behind) _behind = std::make_unique<Behind>(*this);
+    if (!_behind) _behind = std::make_unique<Behind>(*this, _entries);
 }
 
 void JsonStore::Flush() const {
@@ -166,35 +171,58 @@ void JsonStore::ThrowIfRefused() const {
     throw FatalError(std::move(*refused));
 }
 
-void JsonStore::Recover(std::string_view why) {
+void JsonStore::Recover(std::string_view text, std::string_view why) {
     const fs::path aside = Numbered(Damaged, CountNumbered(Damaged) + 1);
-    std::error_code error;
     // Copied, not moved: a crash from here on must not look like a first start.
-    fs::copy_file(_file, aside, error);
-    if (error) {
-        // A full disk leaves a stump, which would pass for the copy.
-        ::unlink(aside.c_str());
-        throw FatalError(fmt::format("{} is damaged and cannot be set aside: {}.", _file.string(), error.message()));
+    try {
+        Write(aside, text);
+    } catch (const FatalError& error) {
+        throw FatalError(fmt::format("{} is damaged and cannot be set aside: {}", _file.string(), error.what()));
     }
 
-    std::optional<Json> copy = ReadCopy(Sibling(Previous));
-    for (int number = CountNumbered(Backup); !copy && number > 0; --number) copy = ReadCopy(Numbered(Backup, number));
+    std::optional<Json> copy = ReadCopy(Sibling(Previous), _largest);
+    for (int number = CountNumbered(Backup); !copy && number > 0; --number) {
+        copy = ReadCopy(Numbered(Backup, number), _largest);
+    }
     Log::Error("{} is damaged ({}). It is kept as {}, and {}.", _file.string(), why, aside.filename().string(),
                copy ? "the newest good copy takes over" : "a fresh one takes over");
     if (copy) _entries = std::move(*copy);
-    Write(_file, _entries);
+    Write(_file, _entries.Dump(2) + "\n");
 }
 
 void JsonStore::Set(std::string_view key, Json value) {
-    Json changed = _entries;
-    changed.Set(key, std::move(value));
+    Change(key, std::move(value));
+}
+
+void JsonStore::Remove(std::string_view key) {
+    if (Find(key)) Change(key, std::nullopt);
+}
+
+void JsonStore::Change(std::string_view key, std::optional<Json> value) {
+    // Changed in place: copying every entry for each change would take the square of them.
+    const auto apply = [this, key](std::optional<Json> to) {
+        if (to) {
+            _entries.Set(key, std::move(*to));
+        } else {
+            _entries.Remove(key);
+        }
+    };
     if (_behind) {
         ThrowIfRefused();
-        _behind->Hand(changed);
-    } else {
-        Replace(changed);
+        apply(value);
+        _behind->Hand(key, std::move(value));
+        return;
     }
-    _entries = std::move(changed);
+    // Put back should the disk refuse.
+    std::optional<Json> was;
+    if (const Json* found = Find(key)) was = *found;
+    apply(std::move(value));
+    try {
+        Replace(_entries);
+    } catch (...) {
+        apply(std::move(was));
+        throw;
+    }
 }
 
 void JsonStore::Replace(const Json& entries) const {
@@ -202,36 +230,47 @@ void JsonStore::Replace(const Json& entries) const {
     std::error_code ignored;
     fs::remove(Sibling(Previous), ignored);
     fs::create_hard_link(_file, Sibling(Previous), ignored);
-    Write(_file, entries);
+    Write(_file, entries.Dump(2) + "\n");
 }
 
 void JsonStore::CreateBackup() const {
     // The copies share the temporary file with the changes.
     Flush();
     ThrowIfRefused();
-    Write(Numbered(Backup, CountNumbered(Backup) + 1), _entries);
+    Write(Numbered(Backup, CountNumbered(Backup) + 1), _entries.Dump(2) + "\n");
 }
 
-void JsonStore::KeepAside() {
+fs::path JsonStore::KeepAside() {
     // An entry that is never written again is found unreadable at every start; one copy of it is enough.
     Flush();
     ThrowIfRefused();
     const int count = CountNumbered(Damaged);
-    if (count == 0 || ReadCopy(Numbered(Damaged, count)) != _entries) Write(Numbered(Damaged, count + 1), _entries);
+    if (count > 0 && ReadCopy(Numbered(Damaged, count), _largest) == _entries) return Numbered(Damaged, count);
+    Write(Numbered(Damaged, count + 1), _entries.Dump(2) + "\n");
+    return Numbered(Damaged, count + 1);
 }
 
-void JsonStore::Write(const fs::path& file, const Json& entries) const {
+void JsonStore::Write(const fs::path& file, std::string_view text) const {
+    // Made afresh, so that nothing that stands there is followed or waited on; the rename then replaces whatever
+    // stands at the file's own name, a link included, rather than writing through it.
     const fs::path temporary = Sibling(".writing");
     const auto step = [&](WriteStep which, const auto& succeeds) {
         int error = sabotage ? sabotage(which) : 0;
         if (error == 0 && succeeds()) return;
         if (error == 0) error = errno;
+        if (which == WriteStep::Open && error == ENOTEMPTY) {
+            throw FatalError(fmt::format("Cannot write {}: {} is a folder in the way.", file.string(),
+                                         temporary.filename().string()));
+        }
         ::unlink(temporary.c_str());
         throw FatalError(fmt::format("Cannot write {}: {}.", file.string(), std::strerror(error)));
     };
     Descriptor out, folder;
-    step(WriteStep::Open, [&] { return out.Open(temporary, O_WRONLY | O_CREAT | O_TRUNC); });
-    step(WriteStep::Write, [&] { return WriteAll(out.get(), entries.Dump(2) + "\n"); });
+    step(WriteStep::Open, [&] {
+        errno = CreatePlainFile(temporary, out);
+        return errno == 0;
+    });
+    step(WriteStep::Write, [&] { return WriteAll(out.get(), text); });
     step(WriteStep::Sync, [&] { return ::fsync(out.get()) == 0; });
     step(WriteStep::Rename, [&] { return ::rename(temporary.c_str(), file.c_str()) == 0; });
     step(WriteStep::SyncFolder,

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/core/Json.h"
 
@@ -17,8 +18,12 @@ class JsonStore {
 public:
     enum class WriteStep { Open, Write, Sync, Rename, SyncFolder };
 
-    // Throws a FatalError for a file that is there but cannot be read.
-    explicit JsonStore(std::filesystem::path file);
+    // Room for a save of some hundred thousand keys, and not for a stray file that would take long to read whole.
+    static constexpr size_t LargestSave = size_t{64} << 20;
+
+    // Throws a FatalError for a file that is there but cannot be read: a link, anything but a plain file, or one of
+    // more than `largest` bytes.
+    explicit JsonStore(std::filesystem::path file, size_t largest = LargestSave);
     // Waits until every change is on disk.
     ~JsonStore();
     JsonStore(const JsonStore&) = delete;
@@ -29,9 +34,12 @@ public:
     // for an earlier change that the disk refused; a change made while one is being written supersedes the ones that
     // wait, so the disk gets the newest whole.
     void Set(std::string_view key, Json value);
+    void Remove(std::string_view key);
     void CreateBackup() const;
-    // Copies the file to NAME.damaged-N, for when one entry of it is unreadable and will be overwritten.
-    void KeepAside();
+    // Copies the file to NAME.damaged-N, for when one entry of it is unreadable and will be overwritten. Returns the
+    // copy, which is the last one when that already holds the same.
+    std::filesystem::path KeepAside();
+    const std::filesystem::path& file() const { return _file; }
 
     // From now on, Set leaves the writing to a thread of the store's own.
     void WriteBehind();
@@ -47,8 +55,10 @@ public:
 private:
     class Behind;
 
-    void Recover(std::string_view why);
-    void Write(const std::filesystem::path& file, const Json& entries) const;
+    void Change(std::string_view key, std::optional<Json> value);
+    void Recover(std::string_view text, std::string_view why);
+    // Puts the text in place of the file, whole, by way of NAME.writing.
+    void Write(const std::filesystem::path& file, std::string_view text) const;
     // Keeps the file as it is under a second name, then writes the entries in its place.
     void Replace(const Json& entries) const;
     std::filesystem::path Sibling(std::string_view suffix) const;
@@ -56,6 +66,7 @@ private:
     int CountNumbered(std::string_view kind) const;
 
     std::filesystem::path _file;
+    size_t _largest;
     Json _entries = Json::Object();
     mutable bool _refusalHeard = false;  // thrown once: the end of the store need not log it again
     std::unique_ptr<Behind> _behind;     // last: it is stopped before the rest goes

@@ -9,10 +9,14 @@
 #include "engine/assets/Fields.h"
 #include "engine/core/Application.h"
 #include "engine/core/Error.h"
+#include "engine/core/Log.h"
 #include "engine/storage/Descriptor.h"
 
 namespace engine {
 namespace {
+
+// A handful of switches and counters take a few hundred bytes; a file far beyond that is none of ours.
+constexpr size_t LargestPreferences = size_t{1} << 20;
 
 // The system lets go of the lock however the process ends.
 std::unique_ptr<Descriptor> Lock(const std::filesystem::path& folder) {
@@ -29,13 +33,21 @@ std::unique_ptr<Descriptor> Lock(const std::filesystem::path& folder) {
     return lock;
 }
 
+// A value of the wrong type is kept in a copy of the file and taken out of it, so that it is said once and the
+// default stands from then on.
 template <class T>
 T GetPreference(std::string_view key, T value) {
-    const Json* stored = Service<Storage>().preferences.Find(key);
+    JsonStore& preferences = Service<Storage>().preferences;
+    const Json* stored = preferences.Find(key);
     try {
         if (stored) FromJson(value, *stored, key);
-    } catch (const ContentError&) {
-        Service<Storage>().preferences.KeepAside();
+    } catch (const ContentError& error) {
+        const std::string aside = preferences.KeepAside().filename().string();
+        Log::Warning(
+            "{}: the preference \"{}\" cannot be read ({}); it is kept in {} and reads as its default from "
+            "now on.",
+            preferences.file().string(), key, error.what(), aside);
+        preferences.Remove(key);
     }
     return value;
 }
@@ -45,7 +57,7 @@ T GetPreference(std::string_view key, T value) {
 Storage::Storage()
     : _lock(Lock(Application::dataDir())),
       save(Application::dataDir() / "save.json"),
-      preferences(Application::dataDir() / "prefs.json") {}
+      preferences(Application::dataDir() / "prefs.json", LargestPreferences) {}
 
 Storage::~Storage() = default;
 

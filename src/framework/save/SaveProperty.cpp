@@ -17,8 +17,9 @@ SaveEntry::Found SaveEntry::Read(const std::string& key, const std::function<voi
         parse(*entry);
         return Found::Value;
     } catch (const engine::ContentError& error) {
-        engine::Log::Error("The save file's entry cannot be read and is kept aside. {}", error.what());
-        file.KeepAside();
+        const std::string aside = file.KeepAside().filename().string();
+        engine::Log::Error("{}: the entry \"{}\" cannot be read ({}); the file is kept as it was in {}.",
+                           file.file().string(), key, error.what(), aside);
         return Found::Unreadable;
     }
 }

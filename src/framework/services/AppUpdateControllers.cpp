@@ -1,5 +1,7 @@
 #include "framework/services/AppUpdateControllers.h"
 
+#include <charconv>
+
 #include "engine/core/Log.h"
 #include "engine/storage/Storage.h"
 #include "framework/AppVersion.h"
@@ -8,14 +10,37 @@
 #include "framework/settings/GameCoreSettings.h"
 
 namespace rollcall {
+namespace {
+
+// Whether the comparison can read the text as a version, asked without its complaint: three numbers and dots.
+bool IsVersion(std::string_view text) {
+    for (int part = 0; part < 3; ++part) {
+        const std::string_view number = text.substr(0, text.find('.'));
+        text.remove_prefix(std::min(number.size() + 1, text.size()));
+        int ignored = 0;
+        const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), ignored);
+        if (error != std::errc() || end != number.data() + number.size()) return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 void LastRunAppVersionController::Inject(engine::Injector& in) {
     in(lastRunAppVersionSaveProperty);
 }
 
 void LastRunAppVersionController::Construct() {
-    _isLastRunAppVersionLower =
-        AppVersion::Compare(lastRunAppVersionSaveProperty->value(), AppVersion::version()) == AppVersion::LOWER;
+    const std::string last = lastRunAppVersionSaveProperty->value();
+    _isLastRunAppVersionLower = AppVersion::Compare(last, AppVersion::version()) == AppVersion::LOWER;
+    // Overwritten below, so said here, once.
+    if (!IsVersion(last)) {
+        const engine::JsonStore& save = engine::Service<engine::Storage>().save;
+        const engine::Json* stored = save.Find(lastRunAppVersionSaveProperty->key());
+        engine::Log::Warning("{}: \"{}\" held {}, which is no version; it now holds {}.", save.file().string(),
+                             lastRunAppVersionSaveProperty->key(), stored ? stored->Dump() : "nothing",
+                             AppVersion::version());
+    }
     lastRunAppVersionSaveProperty->setValue(AppVersion::version());
 }
 

@@ -103,5 +103,34 @@ TEST(Json, RoundTripsAndRefusesWhatItCannotHold) {
     }
 }
 
+// Past a few keys an object finds them by an index, which must follow every change and copy.
+TEST(Json, AnObjectOfManyKeysKeepsItsOrderAndFindsEachThroughEveryChange) {
+    for (const int count : {3, 17, 1000}) {
+        SCOPED_TRACE(count);
+        Json object = Json::Object();
+        for (int i = count - 1; i >= 0; --i) object.Set("k" + std::to_string(i), i);
+        object.Set("k0", "replaced");
+        object.Remove("k" + std::to_string(count / 2));
+        object.Remove("absent");
+        const Json copy = Json::Parse(object.Dump(2));
+        Json assigned;
+        assigned = copy;
+        for (const Json* json : std::initializer_list<const Json*>{&object, &copy, &assigned}) {
+            ASSERT_EQ(json->size(), static_cast<size_t>(count - 1));
+            EXPECT_EQ(json->keys().front(), "k" + std::to_string(count - 1));
+            EXPECT_EQ((*json)["k0"], Json("replaced"));
+            EXPECT_EQ(json->Find("k" + std::to_string(count / 2)), nullptr);
+            for (int i = 1; i < count; ++i) {
+                if (i != count / 2) {
+                    EXPECT_EQ((*json)["k" + std::to_string(i)], Json(i)) << i;
+                }
+            }
+        }
+        EXPECT_EQ(copy, object);
+        EXPECT_THROW(Json::Parse(R"({"k":1,)" + copy.Dump().substr(1, copy.Dump().size() - 2) + R"(,"k":2})"),
+                     ContentError);
+    }
+}
+
 }  // namespace
 }  // namespace engine

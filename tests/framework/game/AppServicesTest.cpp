@@ -68,6 +68,27 @@ TEST(AppUpdate, ProgressIsOnlyEverMovedBackAndOnlyByTheNamedUpdate) {
     }
 }
 
+// The saved version is overwritten at every start, so one that is no version is named as it goes, and only then.
+TEST(AppUpdate, ASavedVersionThatIsNoneIsReplacedWithOneLineNamingTheFileAndKey) {
+    const std::string now = RunningVersion();
+    for (const char* saved : {R"("1.x")", R"("")", "3", R"(["1.0.0"])"}) {
+        SCOPED_TRACE(saved);
+        SmallGame game({.save = fmt::format(R"({{"LastRunAppVersion": {}}})", saved)});
+        game.log.TakeErrors();
+        const auto aboutTheVersion = [&] {
+            return std::ranges::count_if(std::exchange(game.log.warnings, {}),
+                                         [](const std::string& line) { return line.find("Version") != line.npos; });
+        };
+        EXPECT_THAT(game.log.warnings, testing::Contains(fmt::format(
+                                           "{}: \"LastRunAppVersion\" held {}, which is no version; it now holds {}.",
+                                           (game.dataDir.path() / "save.json").string(), saved, now)));
+        EXPECT_EQ(aboutTheVersion(), 1);
+        EXPECT_EQ(game.saved("LastRunAppVersion"), Json(now));
+        game.Relaunch();
+        EXPECT_EQ(aboutTheVersion(), 0);
+    }
+}
+
 TEST(UserSettings, OfferedSwitchesAreStoredAndHapticsObeyTheirs) {
     using Signals = QJSgnl::UserSettingsSignals;
     for (const bool offered : {true, false}) {
