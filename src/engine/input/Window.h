@@ -25,8 +25,8 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    // Hands what happened to Input, the size in pixels to Screen, and a request to close to Application::Quit. Says
-    // whether anything happened at all.
+    // Hands what happened to Input, the size in pixels to Screen, a request to close to Application::Quit, and a
+    // display that refused a request or went away to Application::Fail. Says whether anything happened at all.
     bool PumpEvents();
     // Minimised or hidden: there is no point in stepping or drawing, so call WaitForEvents instead.
     bool isHidden() const;
