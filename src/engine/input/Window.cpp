@@ -1,6 +1,7 @@
 #include "engine/input/Window.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #if defined(__GLIBC__)
@@ -38,6 +39,12 @@ void RefuseToRunUnseen() {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
 }
 
+// The game starts no other program. With no session bus named, the display library would start one to make a bus, again
+// and again; named as none, it simply does without. A bus that the desktop names is used as ever.
+void StartNoProgram() {
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+}
+
 // The display gone, the app ends at once, but not before the changes under way are on disk.
 void FinishTheSaves() {
     if (const Storage* storage = FindService<Storage>()) {
@@ -52,6 +59,7 @@ struct Video {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
         if (!offscreen) {
             RefuseToRunUnseen();
+            StartNoProgram();
             WatchDisplayFaults(FinishTheSaves);
         }
         // Read as the display is opened: it decides how every window of the display gets its context.
