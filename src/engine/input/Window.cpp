@@ -176,6 +176,7 @@ Window::Window(const WindowOptions& options) {
     if (!_native->video.opened) Fail("There is no display to open a window on", said);
     if (!_native->context) Fail("Cannot open a window with OpenGL ES 3.0", said);
     for (const std::string& line : said) Log::Info("As the window opened, a driver said: {}", line);
+    if (!options.offscreen) WatchConnectionOf(_native->window.get());
     SDL_GL_SetSwapInterval(1);
 }
 
@@ -239,6 +240,7 @@ bool Window::WaitForEvents(double seconds) {
 }
 
 void Window::Swap() {
+    EndIfDisplayLost();
     SDL_GL_SwapWindow(_native->window.get());
 }
 

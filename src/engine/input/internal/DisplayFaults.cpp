@@ -1,6 +1,7 @@
 #include "engine/input/internal/DisplayFaults.h"
 
 #include <array>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -23,6 +24,7 @@ struct Faults {
     std::mutex mutex;
     std::optional<std::string> first;
     void (*beforeLoss)() = nullptr;
+    Display* window = nullptr;  // the display of the window, once it stands
 };
 
 Faults& faults() {
@@ -93,8 +95,23 @@ void SayWhatWasHeld() {
 
 void WatchDisplayFaults(void (*beforeLoss)()) {
     faults().beforeLoss = beforeLoss;
+    // A connection that breaks as the picture is sent is found by its error, rather than ending the process unsaid.
+    std::signal(SIGPIPE, SIG_IGN);
     XSetErrorHandler(KeepRefusal);
     XSetIOErrorHandler(EndOnLoss);
+}
+
+void WatchConnectionOf(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11) {
+        faults().window = info.info.x11.display;
+    }
+}
+
+void EndIfDisplayLost() {
+    // Reading what has come in is enough for the library to find the connection broken, and end as it does.
+    if (faults().window) XEventsQueued(faults().window, QueuedAfterReading);
 }
 
 DriverLines::DriverLines() {
