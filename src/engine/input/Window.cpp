@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 #if defined(__GLIBC__)
@@ -39,9 +40,13 @@ void RefuseToRunUnseen() {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
 }
 
-// The game starts no other program. With no session bus named, the display library would start one to make a bus, again
-// and again; named as none, it simply does without. A bus that the desktop names is used as ever.
+// The game starts no other program. With no session bus named, and none where the desktop keeps its own, the display
+// library would start one to make a bus, again and again; named as none, it simply does without.
 void StartNoProgram() {
+    if (std::getenv("DBUS_SESSION_BUS_ADDRESS")) return;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    std::error_code unknown;
+    if (runtime && std::filesystem::is_socket(std::filesystem::path(runtime) / "bus", unknown)) return;
     setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
 }
 
