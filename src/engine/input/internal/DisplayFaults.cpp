@@ -43,15 +43,6 @@ int KeepRefusal(Display* display, XErrorEvent* error) {
     return 0;
 }
 
-// Nothing that talks to the display is safe once its connection is gone, not even to close the window: the app ends
-// here.
-int EndOnLoss(Display* display) {
-    Log::Error("The connection to the display {} was lost", DisplayString(display));
-    if (faults().beforeLoss) faults().beforeLoss();
-    std::fflush(stderr);
-    _exit(1);
-}
-
 // The standard error stream as it was, while a file in memory stands in for it.
 struct Held {
     int stream = -1;
@@ -81,6 +72,17 @@ std::vector<std::string> Release() {
         if (line.find_first_not_of(" \t") != std::string::npos) lines.push_back(line);
     }
     return lines;
+}
+
+// Nothing that talks to the display is safe once its connection is gone, not even to close the window: the app ends
+// here.
+int EndOnLoss(Display* display) {
+    // Said where it is seen, even as the window opens.
+    Release();
+    Log::Error("The connection to the display {} was lost", DisplayString(display));
+    if (faults().beforeLoss) faults().beforeLoss();
+    std::fflush(stderr);
+    _exit(1);
 }
 
 void SayWhatWasHeld() {
