@@ -7,7 +7,8 @@ extern "C" int dlclose(void*) {
 }
 
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1\n";
+    // The display library's replies to a request that the display refused, which the app ends on.
+    return "leak:libdbus-1\nleak:libxcb\n";
 }
 
 extern "C" const char* __lsan_default_options() {

@@ -1,7 +1,7 @@
 # Everything comes from the system; scripts/packages names the Debian packages.
 
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(DEVICES REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf glesv2 fontconfig bullet openal imgui)
+pkg_check_modules(DEVICES REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf x11 glesv2 fontconfig bullet openal imgui)
 find_package(glm REQUIRED)
 add_compile_definitions(GLM_FORCE_CTOR_INIT)  # vectors start as zero, rotations as the identity
 find_package(fmt REQUIRED)

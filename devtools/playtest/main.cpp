@@ -35,7 +35,7 @@ int Run(int argc, char** argv) {
         "--back", options.back,
         "With --shots, also picture what the back key brings up over each window, in place of each second");
     program.add_flag("--verbose", verbose, "Print the whole log, not only warnings and errors");
-    CLI11_PARSE(program, argc, argv);
+    if (const std::optional<int> exitCode = rollcall::ReadCommandLine(program, argc, argv)) return *exitCode;
     options.bot = bots.at(bot);
 
     std::optional<playtest::ScratchDir> scratch;

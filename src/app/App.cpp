@@ -148,6 +148,8 @@ int App::Run() {
         for (double now = seconds(); now < pace.due() && !engine::Application::exitCode(); now = seconds()) {
             if (engine::Window::WaitForEvents(pace.due() - now) && _window->PumpEvents()) pace.Heard(seconds());
         }
+        // Nothing is drawn once the app is to end: the display may be what ended it.
+        if (engine::Application::exitCode()) break;
         const double now = seconds();
         pace.Began(now);
         Step(static_cast<float>(now - std::exchange(last, now)));

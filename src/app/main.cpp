@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <random>
 #include <span>
 #include <string_view>
@@ -20,14 +21,13 @@ int main(int argc, char** argv) {
     const engine::Log::Listener printer =
         engine::Log::Printer(verbose ? engine::Log::Level::Info : engine::Log::Level::Warning);
     try {
-        rollcall::AppOptions options{.dataDir = rollcall::DefaultDataDir(),
-                                     .seed = std::random_device()(),
-                                     .display = rollcall::AppOptions::Display::Window};
+        rollcall::AppOptions options{.seed = std::random_device()(), .display = rollcall::AppOptions::Display::Window};
         CLI::App program("Rollcall: gather the crowd, become the vehicle.");
         rollcall::AddGameOptions(program, options);
         bool printsAll = verbose;  // already heeded, above
         program.add_flag("--verbose", printsAll, "Print the whole log, not only warnings and errors");
-        CLI11_PARSE(program, argc, argv);
+        if (const std::optional<int> exitCode = rollcall::ReadCommandLine(program, argc, argv)) return *exitCode;
+        if (options.dataDir.empty()) options.dataDir = rollcall::DefaultDataDir();
         options.beforeBoot = [] {
             engine::Engine::Current().Add<engine::AudioOutput>(engine::AudioOutput::Device::Speakers);
         };

@@ -1,6 +1,8 @@
 #include "engine/input/Window.h"
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 #if defined(__GLIBC__)
@@ -13,8 +15,11 @@
 #include "engine/Engine.h"
 #include "engine/core/Application.h"
 #include "engine/core/Error.h"
+#include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/input/internal/DisplayFaults.h"
+#include "engine/storage/Storage.h"
 
 namespace engine {
 namespace {
@@ -23,8 +28,10 @@ using Action = PointerEvent::Action;
 
 constexpr int SmallestSide = 120;
 
-[[noreturn]] void Fail(std::string_view what) {
-    throw FatalError(fmt::format("{} ({})", what, SDL_GetError()));
+// With the first line that the drivers printed, which often says which one could not be loaded.
+[[noreturn]] void Fail(std::string_view what, const std::vector<std::string>& driverLines) {
+    throw FatalError(fmt::format("{} ({}{}{})", what, SDL_GetError(), driverLines.empty() ? "" : "; ",
+                                 driverLines.empty() ? "" : driverLines.front()));
 }
 
 // Left to itself SDL falls back on a driver that shows nothing, so on a desktop it is told which ones to try.
@@ -33,11 +40,33 @@ void RefuseToRunUnseen() {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
 }
 
+// The game starts no other program. With no session bus named, and none where the desktop keeps its own, the display
+// library would start one to make a bus, again and again; named as none, it simply does without.
+void StartNoProgram() {
+    if (std::getenv("DBUS_SESSION_BUS_ADDRESS")) return;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    std::error_code unknown;
+    if (runtime && std::filesystem::is_socket(std::filesystem::path(runtime) / "bus", unknown)) return;
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+}
+
+// The display gone, the app ends at once, but not before the changes under way are on disk.
+void FinishTheSaves() {
+    if (const Storage* storage = FindService<Storage>()) {
+        storage->save.Flush();
+        storage->preferences.Flush();
+    }
+}
+
 struct Video {
     Video(bool offscreen, bool throughEgl) {
         // A window turns Ctrl-C into a request to close; a tool, which may never look for one, must simply end.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
-        if (!offscreen) RefuseToRunUnseen();
+        if (!offscreen) {
+            RefuseToRunUnseen();
+            StartNoProgram();
+            WatchDisplayFaults(FinishTheSaves);
+        }
         // Read as the display is opened: it decides how every window of the display gets its context.
         SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, throughEgl ? "1" : "0");
         opened = SDL_VideoInit(offscreen ? "offscreen" : nullptr) == 0;
@@ -137,6 +166,7 @@ struct Window::Native {
 };
 
 Window::Window(const WindowOptions& options) {
+    DriverLines driverLines;
     // An OpenGL ES context is EGL's own business, and through it the window opens sooner than through GLX; where a
     // display has no EGL, GLX is tried after it.
     for (const bool throughEgl : {true, false}) {
@@ -144,8 +174,14 @@ Window::Window(const WindowOptions& options) {
         _native = std::make_unique<Native>(options.offscreen, throughEgl);
         if (_native->video.opened && Open(options)) break;
     }
-    if (!_native->video.opened) Fail("There is no display to open a window on");
-    if (!_native->context) Fail("Cannot open a window with OpenGL ES 3.0");
+    // What the drivers that were tried first had refused is of no account once one of them has opened the window, and
+    // of none beside the reason when none has.
+    TakeDisplayFault();
+    const std::vector<std::string> said = driverLines.Take();
+    if (!_native->video.opened) Fail("There is no display to open a window on", said);
+    if (!_native->context) Fail("Cannot open a window with OpenGL ES 3.0", said);
+    for (const std::string& line : said) Log::Info("As the window opened, a driver said: {}", line);
+    if (!options.offscreen) WatchConnectionOf(_native->window.get());
     SDL_GL_SetSwapInterval(1);
 }
 
@@ -178,6 +214,10 @@ bool Window::Open(const WindowOptions& options) {
 
 bool Window::PumpEvents() {
     SDL_PumpEvents();
+    if (const std::optional<std::string> fault = TakeDisplayFault()) {
+        Application::Fail(*fault);
+        return true;
+    }
     IVec2 size;
     SDL_GL_GetDrawableSize(_native->window.get(), &size.x, &size.y);
     if (size != Screen::size() && size.x > 0 && size.y > 0) Screen::setSize(size);
@@ -205,6 +245,7 @@ bool Window::WaitForEvents(double seconds) {
 }
 
 void Window::Swap() {
+    EndIfDisplayLost();
     SDL_GL_SwapWindow(_native->window.get());
 }
 

@@ -25,8 +25,9 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    // Hands what happened to Input, the size in pixels to Screen, and a request to close to Application::Quit. Says
-    // whether anything happened at all.
+    // Hands what happened to Input, the size in pixels to Screen, a request to close to Application::Quit, and a
+    // request that the display refused to Application::Fail. Says whether anything happened at all. A display that goes
+    // away ends the app at once, in one line, once the saves under way are on disk.
     bool PumpEvents();
     // Minimised or hidden: there is no point in stepping or drawing, so call WaitForEvents instead.
     bool isHidden() const;
