@@ -169,16 +169,19 @@ Window::Window(const WindowOptions& options) {
     DriverLines driverLines;
     // An OpenGL ES context is EGL's own business, and through it the window opens sooner than through GLX; where a
     // display has no EGL, GLX is tried after it.
+    // A display that one way reached is there, whatever the next way made of it.
+    bool reached = false;
     for (const bool throughEgl : {true, false}) {
         _native = nullptr;
         _native = std::make_unique<Native>(options.offscreen, throughEgl);
+        reached = reached || _native->video.opened;
         if (_native->video.opened && Open(options)) break;
     }
     // What the drivers that were tried first had refused is of no account once one of them has opened the window, and
     // of none beside the reason when none has.
     TakeDisplayFault();
     const std::vector<std::string> said = driverLines.Take();
-    if (!_native->video.opened) Fail("There is no display to open a window on", said);
+    if (!reached) Fail("There is no display to open a window on", said);
     if (!_native->context) Fail("Cannot open a window with OpenGL ES 3.0", said);
     for (const std::string& line : said) Log::Info("As the window opened, a driver said: {}", line);
     if (!options.offscreen) WatchConnectionOf(_native->window.get());
