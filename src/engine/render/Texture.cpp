@@ -84,6 +84,26 @@ void Texture::Write(const Bitmap& part, IVec2 at) {
     _staleEnd = std::min(height, std::max(_staleEnd, at.y + part.size().y));
 }
 
+void Texture::Grow(IVec2 size) {
+    const IVec2 old = this->size();
+    _statedSize = size;
+    if (!_gpu) return;
+    gl::Handle grown(gl::Handle::Kind::Texture);
+    glBindTexture(GL_TEXTURE_2D, grown.name());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    // Only the rows that were sent or cleared hold anything; the others are cleared as parts come down to them.
+    if (const int rows = std::min(_clearRows, old.y); rows > 0) {
+        GLint reading = 0;
+        glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+        const gl::Handle frame(gl::Handle::Kind::Framebuffer);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, frame.name());
+        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _gpu.name(), 0);
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, old.x, rows);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+    }
+    _gpu = std::move(grown);
+}
+
 void Texture::Clear() {
     _unsent.clear();
     _clearRows = 0;

@@ -55,6 +55,9 @@ public:
     // Replaces a part; only those rows (or, on the GPU alone, that part) are sent to the GPU again.
     void Write(const Bitmap& part, IVec2 at);
 
+    // On the GPU alone: takes storage of this size, at least as large, keeping every part where it was.
+    void Grow(IVec2 size);
+
     // On the GPU alone: starts again in the storage that it has. What it held is cleared away as new parts come to
     // it, so that nothing drawn with it shows the old.
     void Clear();

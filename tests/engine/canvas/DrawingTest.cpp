@@ -243,6 +243,43 @@ TEST_F(Drawing, AnAtlasEmptiedAtItsSizeKeepsItsTextureAndNoneOfItsOldPixels) {
     EXPECT_EQ(pixels.At(uncovered.x, uncovered.y), (Color32{0, 0, 0, 0}));
 }
 
+TEST_F(Drawing, AnAtlasGrowsTallerUpToItsFullHeightKeepingItsPicturesWhereTheyWere) {
+    Atlas atlas({64, 32}, 64);
+    const Sprite red(Bitmap({40, 20}, Color32{255, 0, 0, 255})), blue(Bitmap({40, 30}, Color32{0, 0, 255, 255})),
+        green(Bitmap({50, 50}, Color32{0, 255, 0, 255}));
+    Rect redPlace, bluePlace, again;
+    atlas.Fill([&] { redPlace = atlas.Find(red, 1); });
+    const IVec2 inRed(redPlace.center());
+    ASSERT_EQ(AtlasPixels(atlas).At(inRed.x, inRed.y), (Color32{255, 0, 0, 255}));
+    const Texture* before = &atlas.texture();
+
+    // The blue picture fits only above the red one, in rows that the atlas does not have yet.
+    int draws = 0;
+    atlas.Fill([&] {
+        ++draws;
+        again = atlas.Find(red, 1);
+        bluePlace = atlas.Find(blue, 1);
+    });
+    EXPECT_EQ(draws, 1);
+    EXPECT_EQ(&atlas.texture(), before);
+    EXPECT_EQ(atlas.texture().size(), IVec2(64, 64));
+    EXPECT_EQ(again, redPlace);
+    ASSERT_EQ(bluePlace.size, Vec2(40, 30));
+    const IVec2 inBlue(bluePlace.center());
+    Bitmap pixels = AtlasPixels(atlas);
+    EXPECT_EQ(pixels.At(inRed.x, inRed.y), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(pixels.At(inBlue.x, inBlue.y), (Color32{0, 0, 255, 255}));
+
+    // At its full height, it is emptied for what does not fit.
+    Rect greenPlace;
+    atlas.Fill([&] { greenPlace = atlas.Find(green, 1); });
+    EXPECT_EQ(atlas.texture().size(), IVec2(64, 64));
+    ASSERT_EQ(greenPlace.size, Vec2(50, 50));
+    pixels = AtlasPixels(atlas);
+    const IVec2 inGreen(greenPlace.center());
+    EXPECT_EQ(pixels.At(inGreen.x, inGreen.y), (Color32{0, 255, 0, 255}));
+}
+
 // Storage is cleared only as far as pictures come, so what an emptied atlas held may linger below them, but never
 // where drawing with them can reach, and not at all once its smaller copies are made from the whole.
 TEST_F(Drawing, AnEmptiedAtlasIsClearWhereverItsPicturesAreSampled) {

@@ -62,13 +62,7 @@ private:
 
 }  // namespace
 
-const std::vector<float>& Instrument::Play(const Note& note) {
-    const auto [made, isNew] = _made.try_emplace({note.frequency, note.steps});
-    if (isNew) made->second = Synthesise(note);
-    return made->second;
-}
-
-std::vector<float> Instrument::Synthesise(const Note& note) const {
+std::vector<float> Instrument::Play(const Note& note) const {
     const float duration = _voice.Duration(note);
     const float pitch = note.frequency > 0 ? note.frequency : _voice.pitch;
     Oscillator body(_voice.wave);

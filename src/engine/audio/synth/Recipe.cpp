@@ -1,5 +1,7 @@
 #include "engine/audio/synth/Recipe.h"
 
+#include <map>
+
 #include "engine/assets/Fields.h"
 #include "engine/audio/synth/Instrument.h"
 #include "engine/core/Error.h"
@@ -39,16 +41,48 @@ void Require(bool condition, const char* why) {
     if (!condition) throw ContentError(why);
 }
 
-// Adds a note and its echoes, wrapping round the end of the mix.
-void MixIn(std::vector<float>& mix, size_t start, const std::vector<float>& note, float gain, Vec2 echo) {
-    for (int repeat = 0; repeat <= Echoes && gain > 0; ++repeat, gain *= echo.y) {
-        size_t at = (start + repeat * Samples(echo.x)) % mix.size();
-        for (const float sample : note) {
-            mix[at] += sample * gain;
-            if (++at == mix.size()) at = 0;
+// The voices mixed, in pieces, so that each piece can be let go as soon as it has become samples: a long loop would
+// otherwise hold its whole mix beside the samples made from it.
+class Mix {
+public:
+    explicit Mix(size_t size) : _size(size) {
+        for (size_t at = 0; at < size; at += PieceSize) _pieces.emplace_back(std::min(PieceSize, size - at));
+    }
+
+    // Adds a note and its echoes, wrapping round the end.
+    void Add(size_t start, const std::vector<float>& note, float gain, Vec2 echo) {
+        for (int repeat = 0; repeat <= Echoes && gain > 0; ++repeat, gain *= echo.y) {
+            size_t at = (start + repeat * Samples(echo.x)) % _size;
+            for (const float sample : note) {
+                _pieces[at >> PieceBits][at & (PieceSize - 1)] += sample * gain;
+                if (++at == _size) at = 0;
+            }
         }
     }
-}
+
+    // Scaled so that the loudest sample reaches the volume. Empties the mix.
+    std::vector<std::int16_t> TakeSamples(float volume) {
+        float peak = std::numeric_limits<float>::epsilon();
+        for (const std::vector<float>& piece : _pieces) {
+            for (const float sample : piece) peak = std::max(peak, std::abs(sample));
+        }
+        const float scale = volume * std::numeric_limits<std::int16_t>::max() / peak;
+        std::vector<std::int16_t> samples;
+        samples.reserve(_size);
+        for (std::vector<float>& piece : _pieces) {
+            for (const float sample : piece) samples.push_back(static_cast<std::int16_t>(sample * scale));
+            std::vector<float>().swap(piece);
+        }
+        return samples;
+    }
+
+private:
+    static constexpr int PieceBits = 15;
+    static constexpr size_t PieceSize = size_t{1} << PieceBits;
+
+    size_t _size;
+    std::vector<std::vector<float>> _pieces;
+};
 
 }  // namespace
 
@@ -96,26 +130,30 @@ float Recipe::length() const {
 }
 
 std::vector<std::int16_t> Recipe::Render() const {
-    std::vector<float> mix(Samples(length()));
+    Mix mix(Samples(length()));
     for (const Voice& voice : voices) {
-        Instrument instrument(voice);
+        // A tune repeats few notes often: each is made once, mixed in wherever it is played, and let go.
+        struct Play {
+            Note note;
+            std::vector<std::pair<size_t, float>> starts;  // and gains
+        };
+        std::map<std::pair<float, int>, Play> plays;
         const int steps = loop > 0 ? std::max(1, static_cast<int>(std::lround(loop / voice.step))) : voice.notes.steps;
         for (int first = 0; first < steps; first += voice.notes.steps) {
             for (const Note& note : voice.notes.notes) {
                 if (first + note.step >= steps) break;
                 const size_t start = Samples(voice.delay + static_cast<double>(voice.step) * (first + note.step));
-                MixIn(mix, start, instrument.Play(note), voice.gain * note.accent, echo);
+                Play& play = plays.try_emplace({note.frequency, note.steps}, Play{.note = note}).first->second;
+                play.starts.emplace_back(start, voice.gain * note.accent);
             }
         }
+        const Instrument instrument(voice);
+        for (const auto& [sound, play] : plays) {
+            const std::vector<float> samples = instrument.Play(play.note);
+            for (const auto& [start, gain] : play.starts) mix.Add(start, samples, gain, echo);
+        }
     }
-
-    float peak = std::numeric_limits<float>::epsilon();
-    for (const float sample : mix) peak = std::max(peak, std::abs(sample));
-    const float scale = volume * std::numeric_limits<std::int16_t>::max() / peak;
-    std::vector<std::int16_t> samples(mix.size());
-    std::ranges::transform(mix, samples.begin(),
-                           [=](float sample) { return static_cast<std::int16_t>(sample * scale); });
-    return samples;
+    return mix.TakeSamples(volume);
 }
 
 }  // namespace engine

@@ -41,7 +41,7 @@ Bitmap ScaledCopy(const Sprite& sprite, int step) {
 
 }  // namespace
 
-Atlas::Atlas(IVec2 size) {
+Atlas::Atlas(IVec2 size, int growsTo) : _growsTo(growsTo) {
     Reset(size);
 }
 
@@ -92,6 +92,10 @@ Rect Atlas::Add(const Bitmap& picture) {
         }
     }
     if (best == _skyline.size()) {
+        if (const IVec2 size = _texture->size(); size.y < _growsTo) {
+            _texture->Grow({size.x, std::min(2 * size.y, _growsTo)});
+            return Add(picture);
+        }
         _full = true;
         return {};
     }

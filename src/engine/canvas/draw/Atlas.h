@@ -13,7 +13,9 @@ struct Glyph;
 // One texture that takes in glyphs and sprites as they are first drawn. Places in it are given in texels.
 class Atlas {
 public:
-    explicit Atlas(IVec2 size);
+    // Up to `growsTo` rows, it grows taller when a picture does not fit, keeping what it holds; past them it is emptied
+    // when full, and enlarged if need be.
+    explicit Atlas(IVec2 size, int growsTo = 0);
 
     const Texture& texture() const { return *_texture; }
 
@@ -44,6 +46,7 @@ private:
     Rect Add(const Bitmap& picture);
     void Unpack();
 
+    int _growsTo;
     std::unique_ptr<Texture> _texture;
     std::vector<Span> _skyline;
     bool _full = false;

@@ -12,7 +12,9 @@
 namespace engine {
 namespace {
 
-constexpr IVec2 FirstAtlasSize{2048, 1024};
+// The first screen fits in the first size; a window full of pictures takes the atlas to its full height.
+constexpr IVec2 FirstAtlasSize{2048, 512};
+constexpr int FullAtlasHeight = 1024;
 
 constexpr std::string_view VertexShader = R"(
 layout(location = 0) in vec2 position;
@@ -45,7 +47,7 @@ void main() {
 }  // namespace
 
 CanvasPass::CanvasPass()
-    : _atlas(FirstAtlasSize),
+    : _atlas(FirstAtlasSize, FullAtlasHeight),
       _program(VertexShader, FragmentShader),
       _geometry({gl::Attribute::Float2, gl::Attribute::Float2, gl::Attribute::Bytes, gl::Attribute::Float3}) {}
 
