@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/Content.h"
+#include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/draw/Atlas.h"
 #include "engine/canvas/text/Font.h"
@@ -370,6 +371,24 @@ TEST_F(Drawing, WholeWindowIsOneDrawCall) {
     game.Spawn(R"({"template": "@UI/SampleWindow"})");
     Draw();
     EXPECT_EQ(graphics.stats().drawCalls, world + 1);
+}
+
+TEST_F(Drawing, TheWarmUpDrawsASampleOfWorldLetteringThatLeavesItLookingTheSame) {
+    Service<CanvasSystem>();
+    game.Spawn(R"({"Camera": {}})");
+    game.Spawn(R"({"children": [{"position": [-3, 0, 10], "Text3D": {"text": "80", "fontSize": 5, "color": "#ff0000",
+        "outline": 0.1, "outlineColor": "#0000ff"}, "repeat": {"count": 2, "step": [6, 0, 0]}}]})");
+    EXPECT_FALSE(Service<Font>().Find('0').painted);
+    while (graphics.WarmUp()) {
+    }
+    EXPECT_TRUE(Service<Font>().Find('0').painted);
+    Draw();
+    const Bitmap warmed = picture;
+    EXPECT_GT(Count("red"), 1000);
+
+    Graphics cold;
+    cold.Draw();
+    EXPECT_TRUE(std::ranges::equal(cold.Capture().pixels(), warmed.pixels()));
 }
 
 TEST_F(Drawing, WorldTextIsOneCallFoggedAndHiddenByWhatIsInFront) {
