@@ -181,6 +181,25 @@ TEST_F(Drawing, TheAtlasPutsATallPictureBesideShortOnesBeforeItGrows) {
         EXPECT_TRUE(shelved.max().x <= places[2].min.x || shelved.max().y <= places[2].min.y);
 }
 
+TEST_F(Drawing, ADrawingAskedForASizeBelowACopyItHasIsShrunkFromThatCopy) {
+    Content::Put("Square.svg", R"(<svg width="40" height="40"><rect width="40" height="40" fill="red"/></svg>)");
+    const auto& square = Content::Load<Sprite>("Square.svg");
+    Atlas atlas({512, 512});
+    const auto find = [&](float scale) {
+        Rect place;
+        atlas.Fill([&] { place = atlas.Find(square, scale); });
+        return place;
+    };
+    // A third of a doubling apart, and then two thirds.
+    const Rect large = find(4);
+    EXPECT_EQ(large.size, Vec2(160, 160));
+    EXPECT_EQ(find(3.1f), large);
+    const Rect half = find(2);
+    EXPECT_EQ(half.size, Vec2(80, 80));
+    EXPECT_EQ(find(1.5f), half);
+    EXPECT_EQ(find(1).size, Vec2(40, 40));
+}
+
 bool Overlap(const Rect& a, const Rect& b) {
     return a.min.x < b.max().x && b.min.x < a.max().x && a.min.y < b.max().y && b.min.y < a.max().y;
 }
