@@ -3,7 +3,9 @@
 #include "engine/Engine.h"
 #include "engine/canvas/Layouts.h"
 #include "engine/canvas/draw/CanvasPass.h"
+#include "engine/canvas/draw/WorldTextBatch.h"
 #include "engine/canvas/pointer/EventSystem.h"
+#include "engine/canvas/text/Font.h"
 #include "engine/render/RenderWorld.h"
 
 namespace engine {
@@ -39,6 +41,11 @@ CanvasSystem::CanvasSystem() {
     Engine::Current().On(Phase::Layout, [this] { LayOut(); });
     Service<RenderWorld>().AddOverlay(RenderWorld::OverlayOrder::Canvas, [](IVec2 size, gl::DrawStats& stats) {
         Service<CanvasPass>().Draw(size, stats);
+    });
+    // Lettering in the world has a shader of its own, which would otherwise be readied at the first sign in play.
+    Service<RenderWorld>().AddSample([layout = std::optional<TextLayout>()](DrawList& list) mutable {
+        if (!layout) layout = TextLayout::Of(Service<Font>(), "0", 0.5f);
+        list.Batch<WorldTextBatch>().Add({&*layout, Mat4(1), Color::White(), Color::White(), 0});
     });
 }
 

@@ -135,7 +135,8 @@ bool Graphics::WarmUp() {
         target.Begin(Color::Clear());
         const int draw = piece - Made;
         if (draw == 0) _gpu->screen().DrawSky(view, ignored);
-        if (draw > 0 && draw <= WorldPass::WarmUpPieces) _gpu->world().WarmUp(view, draw - 1);
+        if (draw > 0 && draw <= WorldPass::WarmUpPieces)
+            _gpu->world().WarmUp(view, draw - 1, Service<RenderWorld>().samples());
         target.Resolve();
         if (draw == WorldPass::WarmUpPieces + 1) {
             _gpu->screen().SmoothEdges(target.size(), ignored);

@@ -32,7 +32,7 @@ public:
     // and for the copy to the window, and makes the frame buffer: call it once a frame once the first picture is up,
     // so that no effect stutters at its first use. Each call does one piece, so that no frame waits long for the
     // driver; false once all is done, after so many.
-    static constexpr int WarmUpPieces = 13;
+    static constexpr int WarmUpPieces = 14;
     bool WarmUp();
 
     // Says that the screen is the window's whole picture, as in the game's own loop. Then the frames until the

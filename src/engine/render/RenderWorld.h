@@ -10,6 +10,7 @@
 namespace engine {
 
 class Camera;
+class DrawList;
 class PostProcessVolume;
 class Renderer;
 
@@ -26,6 +27,13 @@ public:
     void AddOverlay(OverlayOrder order, Overlay overlay) { _overlays.emplace(order, std::move(overlay)); }
     const std::multimap<OverlayOrder, Overlay>& overlays() const { return _overlays; }
 
+    // Adds to the list what a kind of world batch draws, as a renderer would. The warm-up draws it once, behind the
+    // loading screen, so that the driver has readied the batch's shader before its first use in play.
+    using Sample = std::function<void(DrawList& list)>;
+    // For services, from their constructors, as overlays are.
+    void AddSample(Sample sample) { _samples.push_back(std::move(sample)); }
+    const std::vector<Sample>& samples() const { return _samples; }
+
     // The enabled ones, which list themselves.
     const std::vector<Renderer*>& renderers() const { return _renderers; }
     void Add(Renderer& renderer);
@@ -36,6 +44,7 @@ public:
 private:
     std::vector<Renderer*> _renderers;
     std::multimap<OverlayOrder, Overlay> _overlays;
+    std::vector<Sample> _samples;
 };
 
 }  // namespace engine

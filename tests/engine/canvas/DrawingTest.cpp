@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/Content.h"
+#include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/draw/Atlas.h"
 #include "engine/canvas/text/Font.h"
@@ -178,6 +179,25 @@ TEST_F(Drawing, TheAtlasPutsATallPictureBesideShortOnesBeforeItGrows) {
     EXPECT_EQ(places[2].size, Vec2(100, 100));
     for (const Rect& shelved : std::span(places).first(2))
         EXPECT_TRUE(shelved.max().x <= places[2].min.x || shelved.max().y <= places[2].min.y);
+}
+
+TEST_F(Drawing, ADrawingAskedForASizeBelowACopyItHasIsShrunkFromThatCopy) {
+    Content::Put("Square.svg", R"(<svg width="40" height="40"><rect width="40" height="40" fill="red"/></svg>)");
+    const auto& square = Content::Load<Sprite>("Square.svg");
+    Atlas atlas({512, 512});
+    const auto find = [&](float scale) {
+        Rect place;
+        atlas.Fill([&] { place = atlas.Find(square, scale); });
+        return place;
+    };
+    // A third of a doubling apart, and then two thirds.
+    const Rect large = find(4);
+    EXPECT_EQ(large.size, Vec2(160, 160));
+    EXPECT_EQ(find(3.1f), large);
+    const Rect half = find(2);
+    EXPECT_EQ(half.size, Vec2(80, 80));
+    EXPECT_EQ(find(1.5f), half);
+    EXPECT_EQ(find(1).size, Vec2(40, 40));
 }
 
 bool Overlap(const Rect& a, const Rect& b) {
@@ -370,6 +390,24 @@ TEST_F(Drawing, WholeWindowIsOneDrawCall) {
     game.Spawn(R"({"template": "@UI/SampleWindow"})");
     Draw();
     EXPECT_EQ(graphics.stats().drawCalls, world + 1);
+}
+
+TEST_F(Drawing, TheWarmUpDrawsASampleOfWorldLetteringThatLeavesItLookingTheSame) {
+    Service<CanvasSystem>();
+    game.Spawn(R"({"Camera": {}})");
+    game.Spawn(R"({"children": [{"position": [-3, 0, 10], "Text3D": {"text": "80", "fontSize": 5, "color": "#ff0000",
+        "outline": 0.1, "outlineColor": "#0000ff"}, "repeat": {"count": 2, "step": [6, 0, 0]}}]})");
+    EXPECT_FALSE(Service<Font>().Find('0').painted);
+    while (graphics.WarmUp()) {
+    }
+    EXPECT_TRUE(Service<Font>().Find('0').painted);
+    Draw();
+    const Bitmap warmed = picture;
+    EXPECT_GT(Count("red"), 1000);
+
+    Graphics cold;
+    cold.Draw();
+    EXPECT_TRUE(std::ranges::equal(cold.Capture().pixels(), warmed.pixels()));
 }
 
 TEST_F(Drawing, WorldTextIsOneCallFoggedAndHiddenByWhatIsInFront) {

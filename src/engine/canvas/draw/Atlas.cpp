@@ -145,6 +145,12 @@ Rect Atlas::Find(const Sprite& sprite, float scale) {
     const int step =
         static_cast<int>(isDrawing ? std::ceil(octaves * SizesPerOctave) : std::min(std::ceil(octaves), 0.0f));
     const SpriteKey key{&sprite, step};
+    // A drawing already rasterised a size larger is shrunk rather than rasterised again: a large one takes a few
+    // milliseconds, and the windows that come up at the end of a run show some that the loading screen already has.
+    if (isDrawing) {
+        const auto larger = _sprites.find({&sprite, step + 1});
+        if (larger != _sprites.end() && larger->second.sprite) return larger->second.place;
+    }
     SpriteCopy& copy = _sprites[key];
     if (copy.sprite) return copy.place;
 

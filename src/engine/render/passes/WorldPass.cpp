@@ -57,9 +57,15 @@ void WorldPass::Draw(const View& view, std::span<Renderer* const> renderers, gl:
     if (markEdges) MarkEdges();
 }
 
-void WorldPass::WarmUp(const View& view, int piece) {
+void WorldPass::WarmUp(const View& view, int piece, std::span<const RenderWorld::Sample> samples) {
     const MeshData triangle{{{{-1, -1, 0}}, {{0, 1, 0}}, {{1, -1, 0}}}, {0, 1, 2}};
     gl::DrawStats ignored;
+    if (piece == WarmUpPieces - 1) {
+        _list.Begin(view);
+        for (const RenderWorld::Sample& sample : samples) sample(_list);
+        for (const auto& [type, batch] : _list._batches) batch->Flush(view, ignored);
+        return;
+    }
     _shader.Begin(view);
     if (piece == 0) {
         // The edges, into the stencil.

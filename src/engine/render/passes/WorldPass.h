@@ -3,6 +3,7 @@
 #include <span>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/render/passes/BlobShadows.h"
 #include "engine/render/passes/SurfaceShader.h"
 
@@ -16,9 +17,9 @@ public:
     // Marking edges leaves the stencil marked where meshes have edges, for the edge smoothing.
     void Draw(const View& view, std::span<Renderer* const> renderers, gl::DrawStats& stats, bool markEdges = false);
     // Readies one of the shaders, from 0 to WarmUpPieces - 1: the edge marker, then a triangle with each kind of
-    // material.
-    static constexpr int WarmUpPieces = 7;
-    void WarmUp(const View& view, int piece);
+    // material, then the world batches with what the samples add.
+    static constexpr int WarmUpPieces = 8;
+    void WarmUp(const View& view, int piece, std::span<const RenderWorld::Sample> samples);
 
 private:
     enum class Layer { Solid, SeeThrough };
