@@ -14,6 +14,7 @@
 #include "engine/assets/Content.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/audio/AudioOutput.h"
+#include "engine/canvas/CanvasSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Error.h"
 #include "engine/core/FramePace.h"
@@ -47,8 +48,9 @@ constexpr const char* VitalSettings[] = {"Settings/GameCoreSettings",     "Setti
 
 std::unique_ptr<engine::Window> OpenWindow(const AppOptions& options) {
     if (options.display == AppOptions::Display::None) return nullptr;
+    const bool offscreen = options.display == AppOptions::Display::Offscreen;
     return std::make_unique<engine::Window>(
-        engine::WindowOptions{"Rollcall", options.size, options.display == AppOptions::Display::Offscreen});
+        engine::WindowOptions{"Rollcall", options.size, offscreen, /*opensAside=*/!offscreen});
 }
 
 // Nothing is stepped while the window is hidden, but the music and the vehicle's hum would play on.
@@ -113,6 +115,11 @@ App::App(const AppOptions& options)
         throw engine::FatalError(error.what());
     }
     engine::Scenes::Boot({CheatAndDebugStarter::Startup, PreProjectContext::InitializeOnLoad}, "Loading");
+    if (_window) {
+        // The loading screen's drawings and letters are made while the window opens, which takes longer.
+        engine::Service<engine::CanvasSystem>().Prepare();
+        _window->WaitUntilOpen();
+    }
 }
 
 App::~App() = default;

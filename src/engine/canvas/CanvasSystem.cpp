@@ -49,6 +49,11 @@ CanvasSystem::CanvasSystem() {
     });
 }
 
+void CanvasSystem::Prepare() {
+    LayOut();
+    Service<CanvasPass>().Prepare();
+}
+
 void CanvasSystem::LayOut() {
     for (Canvas* canvas : _canvases) canvas->FitScreen();
     // Outer layouts size the inner ones.

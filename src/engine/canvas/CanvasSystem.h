@@ -20,6 +20,9 @@ public:
     void Remove(LayoutGroup& layout) { std::erase(_layouts, &layout); }
 
     void LayOut();
+    // Lays the canvases out and readies what they show for drawing, as far as that can be done before the GPU is
+    // there: for the first picture, while the window opens.
+    void Prepare();
     // Every enabled element of every canvas, from the bottom to the top.
     void Walk(const Visitor& visit) const;
 

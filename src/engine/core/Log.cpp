@@ -2,18 +2,25 @@
 
 #include <charconv>
 #include <cstdio>
+#include <memory>
+#include <mutex>
 #include <utility>
 #include <vector>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace engine::Log {
 namespace {
 
+// Lines come from more than one thread: the window may open on one of its own, and saves are written on another.
 struct Audience {
+    std::mutex mutex;
     std::vector<Listener*> listeners;
-    bool hearing = false;
 };
+
+// A listener that logs is not told its own line again.
+thread_local bool hearing = false;
 
 Audience& TheAudience() {
     static Audience audience;
@@ -56,7 +63,8 @@ std::string ReplaceMarkup(std::string_view line, bool withEscapes) {
 
 void Write(Level level, std::string_view line) {
     Audience& audience = TheAudience();
-    if (std::exchange(audience.hearing, true)) return;
+    if (std::exchange(hearing, true)) return;
+    const std::lock_guard lock(audience.mutex);
     for (size_t i = 0; i < audience.listeners.size(); ++i) {
         try {
             audience.listeners[i]->_hear(level, line);
@@ -64,22 +72,34 @@ void Write(Level level, std::string_view line) {
             std::fprintf(stderr, "error: a log listener failed: %s\n", error.what());
         }
     }
-    audience.hearing = false;
+    hearing = false;
 }
 
 Listener::Listener(std::function<void(Level, std::string_view)> hear) : _hear(std::move(hear)) {
+    const std::lock_guard lock(TheAudience().mutex);
     TheAudience().listeners.push_back(this);
 }
 
 Listener::~Listener() {
+    const std::lock_guard lock(TheAudience().mutex);
     std::erase(TheAudience().listeners, this);
 }
 
 Listener Printer(Level from) {
-    return Listener([from, terminal = isatty(STDERR_FILENO) != 0](Level level, std::string_view line) {
+    // Printed where stderr is now, even while the drivers' own lines are held back from it as the window opens.
+    struct Stream {
+        int file = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+        ~Stream() {
+            if (file >= 0) close(file);
+        }
+    };
+    return Listener([from, out = std::make_shared<const Stream>(), terminal = isatty(STDERR_FILENO) != 0](
+                        Level level, std::string_view line) {
         if (level < from) return;
         const char* prefix = level == Level::Error ? "error: " : level == Level::Warning ? "warning: " : "";
-        std::fprintf(stderr, "%s%s\n", prefix, ReplaceMarkup(line, terminal).c_str());
+        const std::string text = fmt::format("{}{}\n", prefix, ReplaceMarkup(line, terminal));
+        if (out->file >= 0 && write(out->file, text.data(), text.size()) >= 0) return;
+        std::fputs(text.c_str(), stderr);
     });
 }
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
+#include <utility>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -50,23 +51,32 @@ void StartNoProgram() {
     setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
 }
 
-// The display gone, the app ends at once, but not before the changes under way are on disk.
+// The thread that makes the window, and the engine with it.
+std::thread::id mainThread;
+
+// The display gone, the app ends at once, but not before the changes under way are on disk. While the window opens
+// aside, the engine is still being made on the main thread, and nothing of it may be touched from the other.
 void FinishTheSaves() {
+    if (std::this_thread::get_id() != mainThread) return;
     if (const Storage* storage = FindService<Storage>()) {
         storage->save.Flush();
         storage->preferences.Flush();
     }
 }
 
+// Settings for the whole process, made on the thread that makes the window, before it opens on any thread.
+void ReadyTheProcess(bool offscreen) {
+    // A window turns Ctrl-C into a request to close; a tool, which may never look for one, must simply end.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+    if (!offscreen) {
+        RefuseToRunUnseen();
+        StartNoProgram();
+        WatchDisplayFaults(FinishTheSaves);
+    }
+}
+
 struct Video {
     Video(bool offscreen, bool throughEgl) {
-        // A window turns Ctrl-C into a request to close; a tool, which may never look for one, must simply end.
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
-        if (!offscreen) {
-            RefuseToRunUnseen();
-            StartNoProgram();
-            WatchDisplayFaults(FinishTheSaves);
-        }
         // Read as the display is opened: it decides how every window of the display gets its context.
         SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, throughEgl ? "1" : "0");
         opened = SDL_VideoInit(offscreen ? "offscreen" : nullptr) == 0;
@@ -166,6 +176,37 @@ struct Window::Native {
 };
 
 Window::Window(const WindowOptions& options) {
+    mainThread = std::this_thread::get_id();
+    ReadyTheProcess(options.offscreen);
+    if (!options.opensAside) {
+        OpenAll(options);
+        SDL_GL_SetSwapInterval(1);
+        return;
+    }
+    _opening = std::thread([this, options] {
+        try {
+            OpenAll(options);
+            // Handed over to the thread that waits for it.
+            SDL_GL_MakeCurrent(_native->window.get(), nullptr);
+        } catch (...) {
+            _openingFailed = std::current_exception();
+        }
+    });
+}
+
+Window::~Window() {
+    if (_opening.joinable()) _opening.join();
+}
+
+void Window::WaitUntilOpen() const {
+    if (!_opening.joinable()) return;
+    _opening.join();
+    if (_openingFailed) std::rethrow_exception(std::exchange(_openingFailed, nullptr));
+    SDL_GL_MakeCurrent(_native->window.get(), _native->context.get());
+    SDL_GL_SetSwapInterval(1);
+}
+
+void Window::OpenAll(const WindowOptions& options) {
     DriverLines driverLines;
     // An OpenGL ES context is EGL's own business, and through it the window opens sooner than through GLX; where a
     // display has no EGL, GLX is tried after it.
@@ -185,10 +226,7 @@ Window::Window(const WindowOptions& options) {
     if (!_native->context) Fail("Cannot open a window with OpenGL ES 3.0", said);
     for (const std::string& line : said) Log::Info("As the window opened, a driver said: {}", line);
     if (!options.offscreen) WatchConnectionOf(_native->window.get());
-    SDL_GL_SetSwapInterval(1);
 }
-
-Window::~Window() = default;
 
 bool Window::Open(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -216,6 +254,7 @@ bool Window::Open(const WindowOptions& options) {
 }
 
 bool Window::PumpEvents() {
+    WaitUntilOpen();
     SDL_PumpEvents();
     if (const std::optional<std::string> fault = TakeDisplayFault()) {
         Application::Fail(*fault);
@@ -235,6 +274,7 @@ bool Window::PumpEvents() {
 }
 
 bool Window::isHidden() const {
+    WaitUntilOpen();
     return (SDL_GetWindowFlags(_native->window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
 }
 
@@ -248,11 +288,13 @@ bool Window::WaitForEvents(double seconds) {
 }
 
 void Window::Swap() {
+    WaitUntilOpen();
     EndIfDisplayLost();
     SDL_GL_SwapWindow(_native->window.get());
 }
 
 int Window::displayRate() const {
+    WaitUntilOpen();
     SDL_DisplayMode mode;
     if (SDL_GetWindowDisplayMode(_native->window.get(), &mode) != 0) return 0;
     return mode.refresh_rate;

@@ -1,8 +1,13 @@
+#include <thread>
+
 #include <gmock/gmock.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "engine/core/Application.h"
 #include "engine/core/Error.h"
 #include "engine/core/Json.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "support/engine/TestEngine.h"
@@ -91,6 +96,45 @@ TEST(Log, MarkupIsShownOrStrippedAndOtherBracketsStay) {
     const char* line = "a <b>b</b> <color=#ff0080>c</color> <d> 1 < 2";
     EXPECT_EQ(Log::StripMarkup(line), "a b c <d> 1 < 2");
     EXPECT_EQ(Log::MarkupToTerminal(line), "a \033[1mb\033[22m \033[38;2;255;0;128mc\033[39m <d> 1 < 2");
+}
+
+// The window opens on a thread of its own while the engine starts on the main one, and both may log.
+TEST(Log, LinesFromTwoThreadsAtOnceAllArrive) {
+    constexpr int Lines = 5000;
+    std::atomic<int> heard = 0;
+    // Slow enough to hear, so that the two threads' lines overlap.
+    const Log::Listener counter([&](Log::Level, std::string_view) {
+        std::this_thread::yield();
+        ++heard;
+    });
+    {
+        std::jthread other([] {
+            for (int i = 0; i < Lines; ++i) Log::Info("from the other thread");
+        });
+        for (int i = 0; i < Lines; ++i) Log::Info("from this one");
+    }
+    EXPECT_EQ(heard, 2 * Lines);
+}
+
+// As the window opens, what is printed to stderr is held back as the drivers' own: the game's lines are not.
+TEST(Log, ThePrinterKeepsToTheStderrItWasMadeWith) {
+    const auto text = [](int file) {
+        std::string read(256, '\0');
+        read.resize(std::max<ssize_t>(pread(file, read.data(), read.size(), 0), 0));
+        return read;
+    };
+    const int saved = dup(STDERR_FILENO), first = memfd_create("first", 0), later = memfd_create("later", 0);
+    dup2(first, STDERR_FILENO);
+    {
+        const Log::Listener printer = Log::Printer(Log::Level::Warning);
+        dup2(later, STDERR_FILENO);
+        Log::Warning("a line of the game's own");
+        Log::Info("below the printer's level");
+    }
+    dup2(saved, STDERR_FILENO);
+    EXPECT_EQ(text(first), "warning: a line of the game's own\n");
+    EXPECT_EQ(text(later), "");
+    for (const int file : {saved, first, later}) close(file);
 }
 
 TEST(Json, RoundTripsAndRefusesWhatItCannotHold) {

@@ -79,28 +79,36 @@ TEST_F(RealWindow, TheMouseIsAFingerAndEscapeIsBack) {
     EXPECT_TRUE(After("windowunmap", [&] { return released() && window.isHidden(); })) << "focus lost";
 }
 
-// The context comes through EGL where the display has it, and through GLX where it has not.
-TEST(Window, OpensAndDrawsWithOrWithoutEgl) {
+// The context comes through EGL where the display has it, and through GLX where it has not. A window that opens aside
+// hands its context over to the thread that waits for it: without it, nothing would reach the picture.
+TEST(Window, OpensAndDrawsWithOrWithoutEglHereOrAside) {
     for (const bool withEgl : {true, false}) {
-        SCOPED_TRACE(withEgl ? "with EGL" : "without EGL");
-        VirtualDisplay display;
-        if (!withEgl) setenv("SDL_VIDEO_EGL_DRIVER", "/nowhere/libEGL.so.1", 1);
-        Window window({.title = "Probe", .size = {120, 160}});
-        unsetenv("SDL_VIDEO_EGL_DRIVER");
-        test::TestEngine test;
-        Graphics& graphics = test.engine.Add<Graphics>();
-        graphics.setScreenIsWindow(true);
-        window.PumpEvents();
-        graphics.Draw();
-        graphics.Present();
-        window.Swap();
-        EXPECT_EQ(graphics.Capture().size(), IVec2(120, 160));
+        for (const bool aside : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}, {}", withEgl ? "with EGL" : "without EGL", aside ? "aside" : "here"));
+            VirtualDisplay display;
+            if (!withEgl) setenv("SDL_VIDEO_EGL_DRIVER", "/nowhere/libEGL.so.1", 1);
+            Window window({.title = "Probe", .size = {120, 160}, .opensAside = aside});
+            window.WaitUntilOpen();
+            unsetenv("SDL_VIDEO_EGL_DRIVER");
+            test::TestEngine test;
+            Graphics& graphics = test.engine.Add<Graphics>();
+            graphics.setScreenIsWindow(true);
+            window.PumpEvents();
+            graphics.Draw();
+            graphics.Present();
+            window.Swap();
+            const Bitmap picture = graphics.Capture();
+            ASSERT_EQ(picture.size(), IVec2(120, 160));
+            EXPECT_EQ(picture.At(60, 80).a, 255) << "nothing was drawn";
+        }
     }
 }
 
 TEST(Window, WithoutADisplayItSaysSoRatherThanRunUnseen) {
     ForgetDisplays();
     EXPECT_THROW(Window({}), FatalError);
+    Window aside({.opensAside = true});
+    EXPECT_THROW(aside.WaitUntilOpen(), FatalError);
 }
 
 }  // namespace

@@ -46,10 +46,11 @@ void main() {
 
 }  // namespace
 
-CanvasPass::CanvasPass()
-    : _atlas(FirstAtlasSize, FullAtlasHeight),
-      _program(VertexShader, FragmentShader),
-      _geometry({gl::Attribute::Float2, gl::Attribute::Float2, gl::Attribute::Bytes, gl::Attribute::Float3}) {}
+CanvasPass::CanvasPass() : _atlas(FirstAtlasSize, FullAtlasHeight) {}
+
+void CanvasPass::Prepare() {
+    FillAtlas();
+}
 
 void CanvasPass::Draw(IVec2 size, gl::DrawStats& stats) {
     DrawCanvas(size, stats);
@@ -62,7 +63,7 @@ void CanvasPass::Draw(IVec2 size, gl::DrawStats& stats) {
         Service<Font>().Paint(Service<Font>().Find(_nextToPrepare++));
 }
 
-void CanvasPass::DrawCanvas(IVec2 size, gl::DrawStats& stats) {
+void CanvasPass::FillAtlas() {
     _atlas.Fill([&] {
         _painter.Clear();
         Service<CanvasSystem>().Walk([&](CanvasElement& element, const CanvasState& state) {
@@ -71,16 +72,25 @@ void CanvasPass::DrawCanvas(IVec2 size, gl::DrawStats& stats) {
             if (_painter.pixelsPerUnit() > 0) Guarded([&] { element.Draw(_painter); });
         });
     });
+}
+
+void CanvasPass::DrawCanvas(IVec2 size, gl::DrawStats& stats) {
+    FillAtlas();
     if (_painter.indices().empty()) return;
 
+    if (!_program) {
+        _program.emplace(VertexShader, FragmentShader);
+        _geometry.emplace(std::initializer_list<gl::Attribute>{gl::Attribute::Float2, gl::Attribute::Float2,
+                                                               gl::Attribute::Bytes, gl::Attribute::Float3});
+    }
     gl::Apply({});
-    _program.Use();
-    _program.Set("screenSize", Vec2(size));
-    _program.Set("atlasSize", Vec2(_atlas.texture().size()));
+    _program->Use();
+    _program->Set("screenSize", Vec2(size));
+    _program->Set("atlasSize", Vec2(_atlas.texture().size()));
     _atlas.texture().Bind(Texture::Sampling::Plain);
-    _geometry.SetVertices(_painter.vertices());
-    _geometry.SetIndices(_painter.indices());
-    _geometry.Draw(stats, 0, _painter.indices().size());
+    _geometry->SetVertices(_painter.vertices());
+    _geometry->SetIndices(_painter.indices());
+    _geometry->Draw(stats, 0, _painter.indices().size());
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/canvas/draw/Painter.h"
 #include "engine/render/gl/Geometry.h"
 #include "engine/render/gl/Program.h"
@@ -12,14 +14,19 @@ public:
     CanvasPass();
 
     void Draw(IVec2 size, gl::DrawStats& stats);
+    // Rasterises the drawings and paints the letters that the canvases show now, with no need of the GPU, so that the
+    // next Draw finds them ready.
+    void Prepare();
 
 private:
     void DrawCanvas(IVec2 size, gl::DrawStats& stats);
+    void FillAtlas();
 
     Atlas _atlas;
     Painter _painter{_atlas};
-    gl::Program _program;
-    gl::Geometry _geometry;
+    // Made at the first Draw, on the GPU.
+    std::optional<gl::Program> _program;
+    std::optional<gl::Geometry> _geometry;
     char32_t _nextToPrepare = '!';
     bool _drawnBefore = false;
 };
