@@ -191,6 +191,8 @@ Window::Window(const WindowOptions& options) {
         } catch (...) {
             _openingFailed = std::current_exception();
         }
+        // What the library keeps for each thread goes with a thread that it did not make only when told.
+        SDL_TLSCleanup();
     });
 }
 
