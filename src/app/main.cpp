@@ -15,6 +15,8 @@ int main(int argc, char** argv) {
     // Before the drawing driver starts its threads, which would each keep an arena of their own.
     constexpr int Arenas = 2;
     mallopt(M_ARENA_MAX, Arenas);
+    // The environment is settled before any thread starts: the window opens on one of its own.
+    engine::AudioOutput::ReadyTheProcess();
     // Decided before the options are read, so that no line of the reading is lost.
     const bool verbose =
         std::ranges::find(std::span(argv, argc), std::string_view("--verbose")) != std::span(argv, argc).end();

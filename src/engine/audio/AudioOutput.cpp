@@ -1,6 +1,7 @@
 #include "engine/audio/AudioOutput.h"
 
 #include <cmath>
+#include <mutex>
 
 #include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
@@ -34,9 +35,14 @@ Mixer::Settings SettingsOf(const Playback& playback, float share) {
 
 }  // namespace
 
+void AudioOutput::ReadyTheProcess() {
+    static std::once_flag ready;
+    std::call_once(ready, &Mixer::QuietenDrivers);
+}
+
 AudioOutput::AudioOutput(Device device)
     : _launch(device == Device::Speakers ? std::launch::async : std::launch::deferred) {
-    Mixer::QuietenDrivers();
+    ReadyTheProcess();
     _opening = std::async(_launch, [device] {
         return device == Device::Speakers ? Mixer::OpenSpeakers() : Mixer::OpenLoopback(device == Device::Loopback);
     });

@@ -26,6 +26,11 @@ public:
     explicit AudioOutput(Device device);
     ~AudioOutput();
 
+    // The sound library takes some of its settings from the environment, and a program sets them once, before it starts
+    // any thread that may read the environment (such as one that opens a window), since one that changes it while
+    // another reads it may bring the reader down. Made an output without it, they are set then.
+    static void ReadyTheProcess();
+
     // Silences the whole mix at once, for when the app stands still and is not stepped.
     void setMuted(bool muted);
     bool muted() const { return _muted; }

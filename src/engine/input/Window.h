@@ -15,7 +15,8 @@ struct WindowOptions {
     // Needs no display and is never seen: for tools, bots and tests.
     bool offscreen = false;
     // Opens on a thread of its own, so that the caller can start everything else meanwhile: loading the driver takes
-    // the longest of all before the first picture. Until WaitUntilOpen, nothing may draw.
+    // the longest of all before the first picture. Until WaitUntilOpen, nothing may draw, and nothing may change the
+    // environment, which that thread reads.
     bool opensAside = false;
 };
 
