@@ -176,9 +176,9 @@ Bitmap Graphics::Capture() const {
     return _gpu->frame ? _gpu->frame->Read() : Bitmap();
 }
 
-void Graphics::MakeMipmaps(IVec2 size, bool hasStorage) {
+void Graphics::MakeMipmaps(IVec2 size, bool hasStorage, bool alphaOnly) {
     if (!_gpu->mipmaps) _gpu->mipmaps.emplace();
-    _gpu->mipmaps->Make(size, hasStorage);
+    _gpu->mipmaps->Make(size, hasStorage, alphaOnly);
 }
 
 Bitmap Graphics::Render(const Camera& camera, IVec2 size) {
