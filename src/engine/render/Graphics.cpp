@@ -10,6 +10,7 @@
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/Mipmaps.h"
+#include "engine/render/gl/Program.h"
 #include "engine/render/gl/RenderTarget.h"
 #include "engine/render/passes/ScreenPasses.h"
 #include "engine/render/passes/WorldPass.h"
@@ -143,8 +144,12 @@ bool Graphics::WarmUp() {
             _gpu->screen().DrawVignette(Color::White(), ignored);
         }
     }
-    // The frame itself, as Present copies it; what is drawn into the window next covers it.
-    if (piece == Pieces - 1) _gpu->screen().CopyToWindow(*_gpu->frame);
+    // The frame itself, as Present copies it; what is drawn into the window next covers it. Every program that the
+    // game draws with is built by now.
+    if (piece == Pieces - 1) {
+        _gpu->screen().CopyToWindow(*_gpu->frame);
+        gl::Program::ReleaseCompiler();
+    }
     return _warmedPieces < Pieces;
 }
 
