@@ -10,6 +10,7 @@
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/Mipmaps.h"
+#include "engine/render/gl/Program.h"
 #include "engine/render/gl/RenderTarget.h"
 #include "engine/render/passes/ScreenPasses.h"
 #include "engine/render/passes/WorldPass.h"
@@ -143,8 +144,12 @@ bool Graphics::WarmUp() {
             _gpu->screen().DrawVignette(Color::White(), ignored);
         }
     }
-    // The frame itself, as Present copies it; what is drawn into the window next covers it.
-    if (piece == Pieces - 1) _gpu->screen().CopyToWindow(*_gpu->frame);
+    // The frame itself, as Present copies it; what is drawn into the window next covers it. Every program that the
+    // game draws with is built by now.
+    if (piece == Pieces - 1) {
+        _gpu->screen().CopyToWindow(*_gpu->frame);
+        gl::Program::ReleaseCompiler();
+    }
     return _warmedPieces < Pieces;
 }
 
@@ -176,9 +181,9 @@ Bitmap Graphics::Capture() const {
     return _gpu->frame ? _gpu->frame->Read() : Bitmap();
 }
 
-void Graphics::MakeMipmaps(IVec2 size, bool hasStorage) {
+void Graphics::MakeMipmaps(IVec2 size, bool hasStorage, bool alphaOnly) {
     if (!_gpu->mipmaps) _gpu->mipmaps.emplace();
-    _gpu->mipmaps->Make(size, hasStorage);
+    _gpu->mipmaps->Make(size, hasStorage, alphaOnly);
 }
 
 Bitmap Graphics::Render(const Camera& camera, IVec2 size) {

@@ -51,9 +51,10 @@ public:
     // Of the drawn frame.
     const gl::DrawStats& stats() const { return _stats; }
 
-    // Fills in the smaller levels of the texture bound to the active unit, RGBA of that size at its largest, as
-    // glGenerateMipmap would, without the driver's own shader for it. Storage for them is made unless `hasStorage`.
-    void MakeMipmaps(IVec2 size, bool hasStorage);
+    // Fills in the smaller levels of the texture bound to the active unit, RGBA (or red alone) of that size at its
+    // largest, as glGenerateMipmap would, without the driver's own shader for it. Storage for them is made unless
+    // `hasStorage`.
+    void MakeMipmaps(IVec2 size, bool hasStorage, bool alphaOnly = false);
 
     // The world as a camera sees it, without overlays.
     Bitmap Render(const Camera& camera, IVec2 size);

@@ -22,12 +22,32 @@ int LengthIn(std::string_view tag, std::string_view attribute) {
 
 constexpr int StripRows = 64;
 
+struct Layout {
+    GLint internal;
+    GLenum format;
+    int bytes;  // a pixel
+};
+
+Layout LayoutOf(bool alphaOnly) {
+    return alphaOnly ? Layout{GL_R8, GL_RED, 1} : Layout{GL_RGBA8, GL_RGBA, 4};
+}
+
 // Storage that the driver is not told what to hold may hold anything; this sends it clear rows, a strip at a time.
-void ClearOnGpu(int width, int fromRow, int toRow) {
-    const std::vector<Color32> clear(static_cast<size_t>(width) * StripRows, Color32{0, 0, 0, 0});
+void ClearOnGpu(Layout layout, int width, int fromRow, int toRow) {
+    const std::vector<std::uint8_t> clear(static_cast<size_t>(width) * StripRows * layout.bytes);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     for (int y = fromRow; y < toRow; y += StripRows)
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, width, std::min(StripRows, toRow - y), GL_RGBA, GL_UNSIGNED_BYTE,
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, width, std::min(StripRows, toRow - y), layout.format, GL_UNSIGNED_BYTE,
                         clear.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+}
+
+// A part's alpha alone, row by row.
+std::vector<std::uint8_t> AlphaOf(const Bitmap& part) {
+    std::vector<std::uint8_t> alpha;
+    alpha.reserve(part.pixels().size());
+    for (const Color32& pixel : part.pixels()) alpha.push_back(pixel.a);
+    return alpha;
 }
 
 }  // namespace
@@ -90,7 +110,8 @@ void Texture::Grow(IVec2 size) {
     if (!_gpu) return;
     gl::Handle grown(gl::Handle::Kind::Texture);
     glBindTexture(GL_TEXTURE_2D, grown.name());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    const Layout layout = LayoutOf(_alphaOnly);
+    glTexImage2D(GL_TEXTURE_2D, 0, layout.internal, size.x, size.y, 0, layout.format, GL_UNSIGNED_BYTE, nullptr);
     // Only the rows that were sent or cleared hold anything; the others are cleared as parts come down to them.
     if (const int rows = std::min(_clearRows, old.y); rows > 0) {
         GLint reading = 0;
@@ -113,7 +134,7 @@ void Texture::ClearRowsTo(int row) const {
     if (row <= _clearRows) return;
     const IVec2 extent = size();
     const int end = std::min(extent.y, (row + StripRows - 1) / StripRows * StripRows);
-    ClearOnGpu(extent.x, _clearRows, end);
+    ClearOnGpu(LayoutOf(_alphaOnly), extent.x, _clearRows, end);
     _clearRows = end;
 }
 
@@ -127,13 +148,23 @@ void Texture::Bind(Sampling sampling, int unit) const {
     if (_onGpuOnly) {
         // Clearing what it has, rather than getting new storage, keeps the driver from holding the old beside the
         // new until it has drawn with it.
-        if (isNew) glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, extent.x, extent.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        const Layout layout = LayoutOf(_alphaOnly);
+        if (isNew)
+            glTexImage2D(GL_TEXTURE_2D, 0, layout.internal, extent.x, extent.y, 0, layout.format, GL_UNSIGNED_BYTE,
+                         nullptr);
         // Rows are cleared only as parts come down to them, and a row past each part, which smooth sampling reaches:
         // storage that nothing was written to is never touched, and the first frame does not wait on clearing it.
         for (const auto& [part, at] : _unsent) {
             ClearRowsTo(at.y + part.size().y + 1);
-            glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, part.size().x, part.size().y, GL_RGBA, GL_UNSIGNED_BYTE,
-                            part.pixels().data());
+            if (_alphaOnly) {
+                glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+                glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, part.size().x, part.size().y, GL_RED, GL_UNSIGNED_BYTE,
+                                AlphaOf(part).data());
+                glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+            } else {
+                glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, part.size().x, part.size().y, GL_RGBA, GL_UNSIGNED_BYTE,
+                                part.pixels().data());
+            }
         }
         // Each smaller copy is made from the whole.
         if (sampling != Sampling::Plain) ClearRowsTo(extent.y);
@@ -152,7 +183,7 @@ void Texture::Bind(Sampling sampling, int unit) const {
     const bool mipmapped = sampling != Sampling::Plain;
     if (mipmapped && !_hasMipmaps) {
         if (auto* graphics = FindService<Graphics>())
-            graphics->MakeMipmaps(extent, std::exchange(_hasMipmapStorage, true));
+            graphics->MakeMipmaps(extent, std::exchange(_hasMipmapStorage, true), _alphaOnly);
         else
             glGenerateMipmap(GL_TEXTURE_2D);
         _hasMipmaps = true;

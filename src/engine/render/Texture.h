@@ -29,8 +29,16 @@ public:
         // makes is kept packed (Bitmap::Pack), and pixels() unpacks a copy.
         Packed,
     };
-    Texture(IVec2 size, Kept kept)
-        : _statedSize(size), _onGpuOnly(kept == Kept::OnGpuOnly), _packed(kept == Kept::Packed) {}
+    enum class Channels {
+        Color,
+        // On the GPU alone: only each part's alpha is kept, in a quarter of the memory, and a shader reads it as red.
+        AlphaOnly,
+    };
+    Texture(IVec2 size, Kept kept, Channels channels = Channels::Color)
+        : _statedSize(size),
+          _onGpuOnly(kept == Kept::OnGpuOnly),
+          _packed(kept == Kept::Packed),
+          _alphaOnly(channels == Channels::AlphaOnly) {}
     // Throws a ContentError if the text is no SVG drawing.
     explicit Texture(std::string svg);
 
@@ -79,6 +87,7 @@ private:
     mutable Bitmap _bitmap;
     bool _onGpuOnly = false;
     bool _packed = false;
+    bool _alphaOnly = false;
     mutable std::optional<std::string> _packedPixels;
     mutable Bitmap _unpacked;                               // painted, and not yet packed
     mutable std::vector<std::pair<Bitmap, IVec2>> _unsent;  // on the GPU alone

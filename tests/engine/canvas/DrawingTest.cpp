@@ -430,5 +430,35 @@ TEST_F(Drawing, WorldTextIsOneCallFoggedAndHiddenByWhatIsInFront) {
     EXPECT_EQ(Count("red"), 0);
 }
 
+// The lettering's atlas keeps only how far each texel is from a glyph's edge: near, and far enough away that it is
+// read from the smaller levels, a letter is cut out of its box, with its holes left open.
+TEST_F(Drawing, WorldLettersAreCutFromTheirGlyphsNearAndFar) {
+    game.Spawn(R"({"Camera": {}})");
+    for (const float distance : {10.f, 30.f}) {
+        SceneObject& label = game.Spawn(fmt::format(
+            R"({{"position": [0, 0, {}], "Text3D": {{"text": "8", "fontSize": 5, "color": "#ff0000"}}}})", distance));
+        Draw();
+        IVec2 low(200), high(-1);
+        for (int i = 0; i < 200 * 200; ++i) {
+            if (At(i % 200, i / 200) != "red") continue;
+            low = glm::min(low, IVec2(i % 200, i / 200));
+            high = glm::max(high, IVec2(i % 200, i / 200));
+        }
+        SCOPED_TRACE(fmt::format("at {} m", distance));
+        ASSERT_GE(high.x, low.x);
+        const IVec2 box = high - low + 1;
+        EXPECT_GT(box.y, distance < 20 ? 40 : 15);
+        const int red = Count("red");
+        EXPECT_GT(red, box.x * box.y / 4);
+        EXPECT_LT(red, box.x * box.y * 17 / 20);
+        // The upper hole of the 8, on its middle column.
+        const int middle = (low.x + high.x) / 2;
+        int changes = 0;
+        for (int y = low.y; y < high.y; ++y) changes += (At(middle, y) == "red") != (At(middle, y + 1) == "red");
+        EXPECT_GE(changes, 4);
+        Destroy(&label);
+    }
+}
+
 }  // namespace
 }  // namespace engine

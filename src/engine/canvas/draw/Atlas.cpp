@@ -41,7 +41,7 @@ Bitmap ScaledCopy(const Sprite& sprite, int step) {
 
 }  // namespace
 
-Atlas::Atlas(IVec2 size, int growsTo) : _growsTo(growsTo) {
+Atlas::Atlas(IVec2 size, int growsTo, Texture::Channels channels) : _growsTo(growsTo), _channels(channels) {
     Reset(size);
 }
 
@@ -49,7 +49,7 @@ void Atlas::Reset(IVec2 size) {
     if (_texture && _texture->size() == size)
         _texture->Clear();
     else
-        _texture = std::make_unique<Texture>(size, Texture::Kept::OnGpuOnly);
+        _texture = std::make_unique<Texture>(size, Texture::Kept::OnGpuOnly, _channels);
     _skyline = {{0, 0, size.x - Gap}};
     _glyphs.clear();
     _sprites.clear();

@@ -14,8 +14,8 @@ struct Glyph;
 class Atlas {
 public:
     // Up to `growsTo` rows, it grows taller when a picture does not fit, keeping what it holds; past them it is emptied
-    // when full, and enlarged if need be.
-    explicit Atlas(IVec2 size, int growsTo = 0);
+    // when full, and enlarged if need be. One that only takes glyphs may keep their alpha alone.
+    explicit Atlas(IVec2 size, int growsTo = 0, Texture::Channels channels = Texture::Channels::Color);
 
     const Texture& texture() const { return *_texture; }
 
@@ -47,6 +47,7 @@ private:
     void Unpack();
 
     int _growsTo;
+    Texture::Channels _channels;
     std::unique_ptr<Texture> _texture;
     std::vector<Span> _skyline;
     bool _full = false;

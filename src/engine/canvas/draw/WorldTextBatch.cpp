@@ -34,7 +34,7 @@ flat in vec4 vColor;
 flat in float vEdge;
 out vec4 result;
 void main() {
-    float value = texture(atlas, vTexel / atlasSize).a;
+    float value = texture(atlas, vTexel / atlasSize).r;
     float perPixel = clamp(length(vec2(dFdx(value), dFdy(value))), 0.002, 2.0 * vEdge);
     float alpha = clamp((value - vEdge) / perPixel + 0.5, 0.0, 1.0) * vColor.a;
     result = vec4(Fogged(vColor.rgb, vFog, gl_FragCoord.y) * alpha, alpha);
@@ -43,7 +43,7 @@ void main() {
 }  // namespace
 
 WorldTextBatch::WorldTextBatch()
-    : _atlas(FirstAtlasSize),
+    : _atlas(FirstAtlasSize, 0, Texture::Channels::AlphaOnly),
       _program(VertexShader, FragmentShader, View::ShaderPrelude()),
       _geometry({gl::Attribute::Float3, gl::Attribute::Float2, gl::Attribute::Bytes, gl::Attribute::Float}) {}
 

@@ -73,7 +73,7 @@ Mipmaps::Mipmaps() : _program(VertexSource, FragmentSource) {
     _quad.SetIndices(QuadIndices);
 }
 
-void Mipmaps::Make(IVec2 size, bool hasStorage) const {
+void Mipmaps::Make(IVec2 size, bool hasStorage, bool alphaOnly) const {
     GLint texture = 0, unit = 0;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
     glGetIntegerv(GL_ACTIVE_TEXTURE, &unit);
@@ -88,7 +88,10 @@ void Mipmaps::Make(IVec2 size, bool hasStorage) const {
     if (!hasStorage) {
         for (int level = 1; level < levels; ++level) {
             const IVec2 extent = LevelSize(size, level);
-            glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, extent.x, extent.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+            if (alphaOnly)
+                glTexImage2D(GL_TEXTURE_2D, level, GL_R8, extent.x, extent.y, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+            else
+                glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, extent.x, extent.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         }
     }
     for (const GLenum capability : Saved::Capabilities) glDisable(capability);

@@ -12,9 +12,10 @@ class Mipmaps {
 public:
     Mipmaps();
 
-    // Of the texture bound to the active unit, whose largest level has that size and is in RGBA. Storage for the
-    // smaller levels is made unless `hasStorage`. Whatever the caller had bound, enabled or in use is left so.
-    void Make(IVec2 size, bool hasStorage) const;
+    // Of the texture bound to the active unit, whose largest level has that size and is in RGBA, or in red alone if
+    // `alphaOnly`. Storage for the smaller levels is made unless `hasStorage`. Whatever the caller had bound, enabled
+    // or in use is left so.
+    void Make(IVec2 size, bool hasStorage, bool alphaOnly = false) const;
 
 private:
     Program _program;

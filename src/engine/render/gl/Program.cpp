@@ -45,6 +45,10 @@ Program::Program(std::string_view vertexSource, std::string_view fragmentSource,
     throw std::runtime_error(fmt::format("Shaders do not link: {}", message.data()));
 }
 
+void Program::ReleaseCompiler() {
+    glReleaseShaderCompiler();
+}
+
 void Program::Use() const {
     glUseProgram(_program.name());
 }

@@ -13,6 +13,11 @@ public:
     // Throws with the compiler's message. `prelude` goes in front of both sources.
     Program(std::string_view vertexSource, std::string_view fragmentSource, std::string_view prelude = {});
 
+    // Once the programs that are wanted are built: lets the driver drop what it keeps for compiling, which with
+    // software GL is the library of built-in functions that the first compile parses, several megabytes. A program
+    // built after this still compiles, the driver parsing that library again.
+    static void ReleaseCompiler();
+
     void Use() const;
 
     // The program must be in use. A uniform that the shaders lack is ignored.
