@@ -29,7 +29,7 @@ void Apply(const State& state) {
 
 void MarkEdges() {
     constexpr float LineWidth = 3;
-    Apply({.blend = false});
+    Apply({.blend = false, .depth = Depth::Test});
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_ALWAYS, 1, 0xff);

@@ -18,7 +18,7 @@ struct State {
 void Apply(const State& state);
 
 // Until the next `Apply`, draws write no colour or depth, only a mark in the stencil, on wide lines that reach a
-// pixel to each side of an edge, whether or not something is in front of it.
+// pixel to each side of an edge, where nothing drawn so far stands in front of them.
 void MarkEdges();
 // Until the next `Apply`, draws only over marked pixels, or only over the others.
 void OnlyWhereMarked(bool marked = true);
