@@ -28,7 +28,8 @@ void Apply(const State& state) {
 }
 
 void MarkEdges() {
-    constexpr float LineWidth = 3;
+    // Two pixels across: the pixels on either side of the edge, which are all that the smoothing mixes.
+    constexpr float LineWidth = 2;
     Apply({.blend = false, .depth = Depth::Test});
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glEnable(GL_STENCIL_TEST);
