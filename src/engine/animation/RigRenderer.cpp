@@ -5,6 +5,7 @@
 #include "engine/animation/Skeleton.h"
 #include "engine/core/Error.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/mesh/MeshShapes.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -13,6 +14,11 @@ namespace {
 // Below this radius of the head, in pixels, a face would only flicker.
 constexpr float SmallestFace = 3.5f;
 constexpr float SmallestScale = 1e-3f;
+// How far, in pixels, the outline of the flat faces reaches beyond the line where the smooth surface turns away, about:
+// half as far as their corners may fall short of the curve.
+constexpr float OutlineOutward = 0.4f;
+// How far, in pixels, a line of the outline may cut a corner of it.
+constexpr float OutlineTolerance = 0.6f;
 
 void MoveVertices(std::span<Vertex> vertices, const Mat4& matrix) {
     const glm::mat3 forNormals = glm::transpose(glm::inverse(glm::mat3(matrix)));
@@ -56,12 +62,12 @@ Bounds RigRenderer::bounds() const {
 
 void RigRenderer::Submit(DrawList& list) const {
     const Vec3 hips = rig().BonePosition(HumanBone::Hips);
-    Sculpt(list.Triangles(material()), list.view().position(), list.view().PixelsPerUnit(hips));
+    Sculpt(list.Triangles(material()), list.view().position(), list.view().PixelsPerUnit(hips), &list.Outlines());
     const Vec3 scale = glm::abs(transform().worldScale());
     list.AddShadow(hips, _shadow * std::max({scale.x, scale.y, scale.z}));
 }
 
-void RigRenderer::Sculpt(MeshData& mesh, Vec3 viewer, float pixelsPerUnit) const {
+void RigRenderer::Sculpt(MeshData& mesh, Vec3 viewer, float pixelsPerUnit, MeshData* outlines) const {
     using enum HumanBone;
     const Posture& posture = rig().posture();
     const Mat4& toWorld = transform().localToWorld();
@@ -69,7 +75,7 @@ void RigRenderer::Sculpt(MeshData& mesh, Vec3 viewer, float pixelsPerUnit) const
     if (scale < SmallestScale) return;
 
     // Limbs are made in the body's own space, so that an uneven scale flattens them. The head stays a ball.
-    const size_t firstVertex = mesh.vertices.size();
+    const size_t firstVertex = mesh.vertices.size(), firstIndex = mesh.indices.size();
     Sculptor limbs(mesh, pixelsPerUnit * scale);
     limbs.setColor(color());
     AddChain(limbs, posture, Hips, Neck);
@@ -87,10 +93,24 @@ void RigRenderer::Sculpt(MeshData& mesh, Vec3 viewer, float pixelsPerUnit) const
     Sculptor sculptor(mesh, pixelsPerUnit);
     sculptor.setColor(color());
     sculptor.AddBall(head, headRotation);
+    if (outlines && pixelsPerUnit > 0)
+        MeshShapes::AddOutline(mesh, firstIndex, viewer, OutlineOutward / pixelsPerUnit,
+                               OutlineTolerance / pixelsPerUnit, *outlines);
     const bool turnedAway = glm::dot(headRotation * Forward, Math::Normalized(viewer - head.position)) < -0.6f;
     if (turnedAway || head.radius * pixelsPerUnit < SmallestFace) return;
     sculptor.setColor(_faceColor);
-    for (const std::vector<Vec2>& outline : rig().skeleton().face()) sculptor.AddPatch(head, headRotation, outline);
+    for (const std::vector<Vec2>& outline : rig().skeleton().face()) {
+        const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
+        sculptor.AddPatch(head, headRotation, outline);
+        if (!outlines) continue;
+        // A patch ends all round.
+        const auto count = static_cast<std::uint32_t>(mesh.vertices.size()) - first;
+        const auto start = static_cast<std::uint32_t>(outlines->vertices.size());
+        for (std::uint32_t i = 0; i < count; ++i) {
+            outlines->vertices.push_back(mesh.vertices[first + i]);
+            outlines->indices.insert(outlines->indices.end(), {start + i, start + (i + 1) % count});
+        }
+    }
 }
 
 }  // namespace engine

@@ -17,8 +17,9 @@ public:
     Bounds bounds() const override;
     void Submit(DrawList& list) const override;
 
-    // The triangles that Submit adds, in world space, for a viewer at that place.
-    void Sculpt(MeshData& mesh, Vec3 viewer, float pixelsPerUnit) const;
+    // The triangles that Submit adds, in world space, for a viewer at that place, and the lines of their outline and
+    // of the face's patches, where the edge smoothing is to look.
+    void Sculpt(MeshData& mesh, Vec3 viewer, float pixelsPerUnit, MeshData* outlines = nullptr) const;
 
     Rig& rig() const;
 

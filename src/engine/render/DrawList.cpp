@@ -43,6 +43,8 @@ void DrawList::Begin(const View& view) {
     _solid.clear();
     _seeThrough.clear();
     _shadows.clear();
+    _outlines.vertices.clear();
+    _outlines.indices.clear();
     for (auto& [owner, triangles] : _triangles) {
         owner = nullptr;
         triangles->vertices.clear();

@@ -44,6 +44,9 @@ public:
     // Append triangles in world space to this; all of one material are one draw call. They show their vertices'
     // colours, not the material's. Indices count from the start of the whole buffer.
     MeshData& Triangles(const Material& material);
+    // Append lines in world space to this, two indices each, where the edge smoothing is to look, as it does along the
+    // edges of meshes: triangles have no such edges of their own. Only the vertices' positions count.
+    MeshData& Outlines() { return _outlines; }
     // A soft round shadow on the ground below the point, fainter the higher the point is. Ground is any solid instance
     // that is a few units across. Shadows that overlap share their darkness.
     void AddShadow(Vec3 position, float radius);
@@ -67,6 +70,7 @@ private:
     std::vector<DrawItem> _seeThrough;
     std::vector<ShadowCaster> _shadows;
     std::vector<std::pair<const Material*, std::unique_ptr<MeshData>>> _triangles;
+    MeshData _outlines;
     std::vector<std::pair<std::type_index, std::unique_ptr<WorldBatch>>> _batches;
 };
 

@@ -2,6 +2,8 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include "engine/animation/Rig.h"
+#include "engine/animation/RigRenderer.h"
 #include "engine/assets/Content.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Window.h"
@@ -281,6 +283,26 @@ TEST_F(Drawing, AFoldIsSmoothedWhereBothItsFacesCanBeSeen) {
         EXPECT_GE(SmoothedRowsAt(graphics.Capture(), pixel), 4) << material;
         Destroy(&box.object());
         test.Step();
+    }
+}
+
+// A stick-man's triangles have no edges of their own to mark, but their outline is smoothed all the same: on nothing,
+// with no other edge anywhere near, and where the head stands before a wall whose edges lie far from it.
+TEST_F(Drawing, ACharactersOutlineIsSmoothed) {
+    SceneObject& man = test.Spawn(R"({"template": "@Characters/Stickman", "rotation": [0, 180, 0],
+                                      "RigRenderer": {"material": "@Flat", "color": "#ffffff"}})");
+    test.Step();
+    const Rig& rig = *man.GetComponent<Rig>();
+    const Vec3 head = rig.BonePosition(HumanBone::Head);
+    const float radius = rig.posture()[HumanBone::Head].radius * man.transform().worldScale().x;
+    camera.transform().setPosition(head - Vec3(0, 0, 1.5f));
+    // Upper left, where the outline runs aslant across the pixels.
+    const Vec3 rim = head + Vec3(-1, 1, 0) * radius / std::sqrt(2.0f);
+    for (const bool wall : {false, true}) {
+        if (wall) Place("Cube", head + Vec3(0, 0, 3), R"("size": [20, 20, 1], "color": "#404040", "shadow": false)");
+        graphics.Draw();
+        const IVec2 pixel(camera.WorldToScreenPoint(rim));
+        EXPECT_GE(SmoothedRowsAt(graphics.Capture(), pixel), 4) << (wall ? "before a wall" : "on nothing");
     }
 }
 

@@ -1,7 +1,9 @@
 #include <fstream>
+#include <ranges>
 #include <set>
 #include <tuple>
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #ifdef __SANITIZE_ADDRESS__
@@ -19,6 +21,10 @@
 
 namespace engine {
 namespace {
+
+Vec3 Perpendicular(Vec3 axis) {
+    return Math::Normalized(glm::cross(axis, std::abs(axis.x) < 0.7f ? Right : Up));
+}
 
 bool Near(Vec3 a, Vec3 b) {
     return glm::distance(a, b) < 0.01f;
@@ -95,6 +101,40 @@ TEST(Meshes, OnlyEdgesWhereTheSurfaceFoldsOrEndsAreOutlined) {
         }
         EXPECT_EQ(vertices.size(), places.size()) << name;
     }
+}
+
+// The outline of a smooth shape runs round its rim as the viewer sees it, a little outside the flat faces, and where it
+// runs straight it is one line: a ball's from far along each axis, and a capsule's long sides, seen from aslant.
+TEST(Meshes, TheOutlineOfASmoothShapeIsItsRimAsSeen) {
+    const test::TestEngine test;
+    const MeshData& ball = Content::Load<Mesh>("Meshes/Sphere").data();
+    constexpr float Outward = 0.01f;
+    for (const Vec3& toViewer : {Right, Up, Forward, Math::Normalized(Vec3(1, 2, -3))}) {
+        const std::string seen = fmt::format("from {} {} {}", toViewer.x, toViewer.y, toViewer.z);
+        MeshData lines;
+        MeshShapes::AddOutline(ball, 0, toViewer * 1000.0f, Outward, 0.001f, lines);
+        ASSERT_EQ(lines.indices.size() % 2, 0) << seen;
+        std::set<int> sides;
+        for (const Vertex& point : lines.vertices) {
+            const Vec3 across = point.position - toViewer * glm::dot(point.position, toViewer);
+            EXPECT_NEAR(glm::length(across), 0.5f, 0.02f) << seen;
+            const Vec3 side = Math::Normalized(across);
+            const Vec3 x = Perpendicular(toViewer), y = glm::cross(toViewer, x);
+            const float turn = std::atan2(glm::dot(side, y), glm::dot(side, x)) / (2 * Math::Pi) + 1;
+            sides.insert(static_cast<int>(turn * 12) % 12);
+        }
+        EXPECT_EQ(sides.size(), 12) << seen;
+    }
+
+    const MeshData& capsule = Content::Load<Mesh>("Meshes/Capsule").data();
+    MeshData lines;
+    MeshShapes::AddOutline(capsule, 0, Vec3(70, 10, 80), 0, 0.005f, lines);
+    const auto straight = std::ranges::count_if(std::views::iota(size_t{0}, lines.indices.size() / 2), [&](size_t i) {
+        const float from = lines.vertices[lines.indices[2 * i]].position.y,
+                    to = lines.vertices[lines.indices[2 * i + 1]].position.y;
+        return std::abs(from - to) > 0.95f;
+    });
+    EXPECT_EQ(straight, 2);
 }
 
 TEST(Meshes, ARecipeThatMakesNoShapeIsRefused) {

@@ -28,8 +28,9 @@ void Apply(const State& state) {
 }
 
 void MarkEdges() {
-    constexpr float LineWidth = 3;
-    Apply({.blend = false});
+    // Two pixels across: the pixels on either side of the edge, which are all that the smoothing mixes.
+    constexpr float LineWidth = 2;
+    Apply({.blend = false, .depth = Depth::Test});
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_ALWAYS, 1, 0xff);

@@ -17,8 +17,8 @@ struct State {
 // Also ends any clipping and any marking.
 void Apply(const State& state);
 
-// Until the next `Apply`, draws write no colour or depth, only a mark in the stencil, on wide lines that reach a
-// pixel to each side of an edge, whether or not something is in front of it.
+// Until the next `Apply`, draws write no colour or depth, only a mark in the stencil, on lines two pixels wide that
+// take in the pixels on either side of an edge, where nothing drawn so far stands in front of them.
 void MarkEdges();
 // Until the next `Apply`, draws only over marked pixels, or only over the others.
 void OnlyWhereMarked(bool marked = true);

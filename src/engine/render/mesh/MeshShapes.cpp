@@ -230,4 +230,79 @@ std::vector<std::pair<Index, Index>> VisibleEdges(const MeshData& mesh) {
     return edges;
 }
 
+void AddOutline(const MeshData& mesh, size_t firstIndex, Vec3 viewer, float outward, float tolerance, MeshData& lines) {
+    // A point of the outline lies on a side of a triangle, which its neighbour shares: the side names it.
+    struct Point {
+        std::uint64_t side;
+        Vec3 position;
+    };
+    const auto facing = [&](Index index) {
+        const Vertex& vertex = mesh.vertices[index];
+        return glm::dot(vertex.normal, viewer - vertex.position);
+    };
+    const auto pointOn = [&](Index from, Index to, float fromFacing, float toFacing) {
+        const float t = fromFacing / (fromFacing - toFacing);
+        const Vertex &a = mesh.vertices[from], &b = mesh.vertices[to];
+        const Vec3 normal = Math::Normalized(glm::mix(a.normal, b.normal, t));
+        const auto [low, high] = std::minmax(from, to);
+        return Point{std::uint64_t{low} << 32 | high, glm::mix(a.position, b.position, t) + normal * outward};
+    };
+
+    // A line that goes on from where one of the last few ended is lengthened rather than joined by another, while
+    // the point they share stays within the tolerance of it: a tube's side is one line, a round end a few.
+    struct Open {
+        size_t first;  // of its two vertices in `lines`
+        std::uint64_t ends[2];
+    };
+    constexpr size_t Watched = 4;
+    std::array<Open, Watched> open{};
+    size_t opened = 0;
+    const auto straight = [&](Vec3 from, Vec3 via, Vec3 to) {
+        const Vec3 along = to - from;
+        const float length = glm::length(along);
+        if (length < 1e-6f) return glm::distance(via, from) <= tolerance;
+        return glm::length(glm::cross(via - from, along)) / length <= tolerance;
+    };
+    const auto lengthen = [&](const Point& a, const Point& b) {
+        for (size_t i = 0; i < std::min(opened, Watched); ++i) {
+            Open& line = open[i];
+            for (int end = 0; end < 2; ++end) {
+                const Point* shared = line.ends[end] == a.side ? &a : line.ends[end] == b.side ? &b : nullptr;
+                if (!shared) continue;
+                const Point& beyond = shared == &a ? b : a;
+                Vec3& moved = lines.vertices[line.first + end].position;
+                const Vec3 other = lines.vertices[line.first + 1 - end].position;
+                if (!straight(other, moved, beyond.position)) continue;
+                moved = beyond.position;
+                line.ends[end] = beyond.side;
+                return true;
+            }
+        }
+        return false;
+    };
+    const auto add = [&](const Point& a, const Point& b) {
+        if (lengthen(a, b)) return;
+        const auto first = static_cast<Index>(lines.vertices.size());
+        lines.vertices.push_back({a.position});
+        lines.vertices.push_back({b.position});
+        lines.indices.insert(lines.indices.end(), {first, first + 1});
+        open[opened++ % Watched] = {first, {a.side, b.side}};
+    };
+
+    for (size_t i = firstIndex; i + 2 < mesh.indices.size(); i += 3) {
+        const std::array<Index, 3> corners{mesh.indices[i], mesh.indices[i + 1], mesh.indices[i + 2]};
+        const std::array<float, 3> facings{facing(corners[0]), facing(corners[1]), facing(corners[2])};
+        const int towards = (facings[0] > 0) + (facings[1] > 0) + (facings[2] > 0);
+        if (towards == 0 || towards == 3) continue;
+        // The line crosses the two sides that meet at the corner that is alone on its side.
+        for (size_t alone = 0; alone < 3; ++alone) {
+            const size_t next = (alone + 1) % 3, last = (alone + 2) % 3;
+            if ((facings[alone] > 0) == (facings[next] > 0) || (facings[alone] > 0) == (facings[last] > 0)) continue;
+            add(pointOn(corners[alone], corners[next], facings[alone], facings[next]),
+                pointOn(corners[alone], corners[last], facings[alone], facings[last]));
+            break;
+        }
+    }
+}
+
 }  // namespace engine::MeshShapes

@@ -30,4 +30,11 @@ MeshData Faceted(const MeshData& smooth);
 // Each is a pair of vertex indices, once per place.
 std::vector<std::pair<std::uint32_t, std::uint32_t>> VisibleEdges(const MeshData& mesh);
 
+// Appends to `lines`, two indices a line, the outline that the triangles from `firstIndex` on show to a viewer at
+// that place, taking them for a smooth surface: the line across each triangle where its vertices' normals turn from
+// facing the viewer to facing away. Each point is moved by `outward` along the normal there, so that the line falls
+// on the outline of the flat faces rather than just inside it. Where the outline runs on nearly straight, its pieces
+// are one line, so long as no corner they leave out lies farther than `tolerance` from it.
+void AddOutline(const MeshData& mesh, size_t firstIndex, Vec3 viewer, float outward, float tolerance, MeshData& lines);
+
 }  // namespace engine::MeshShapes

@@ -99,8 +99,12 @@ void main() {
 }
 )";
 
+// An edge is drawn a little nearer the eye than it is, so that the faces it joins do not hide it, while whatever
+// stands in front of it still does: hidden edges, such as those on the far side of a round shape, need no smoothing.
 constexpr std::string_view MarkerVertexSource = R"(
-void main() { gl_Position = Project(Placed()); }
+uniform vec3 eye;
+const float Nearer = 0.03;
+void main() { gl_Position = Project(mix(Placed(), eye, Nearer)); }
 )";
 
 constexpr std::string_view MarkerFragmentSource = R"(
@@ -138,6 +142,7 @@ void SurfaceShader::Begin(const View& view) const {
     const Vec3 sun = Math::Normalized(sky.sunDirection);
     _marker.Use();
     view.SetUniforms(_marker);
+    _marker.Set("eye", view.position());
     for (const gl::Program* program : {&_plain, &_matte, &_textured}) {
         program->Use();
         view.SetUniforms(*program);
@@ -168,10 +173,10 @@ void SurfaceShader::Use(const Material& material, const Mesh* mesh) const {
     program.Set("worldMapped", material.worldMapped ? 1.0f : 0.0f);
 }
 
-void SurfaceShader::UseMarker(const Mesh& mesh) const {
+void SurfaceShader::UseMarker(const Mesh* mesh) const {
     _marker.Use();
-    _marker.Set("stretchAxes", mesh.stretchAxes());
-    _marker.Set("meshExtents", mesh.bounds().extents);
+    _marker.Set("stretchAxes", mesh ? mesh->stretchAxes() : Vec3());
+    _marker.Set("meshExtents", mesh ? mesh->bounds().extents : Vec3());
 }
 
 }  // namespace engine

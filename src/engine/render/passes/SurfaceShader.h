@@ -28,8 +28,9 @@ public:
     void Begin(const View& view) const;
     // For the draws that follow. Without a mesh, they are of triangles that are in world space already.
     void Use(const Material& material, const Mesh* mesh) const;
-    // For drawing the edges of a mesh's instances, where the edge smoothing is to look.
-    void UseMarker(const Mesh& mesh) const;
+    // For drawing the edges of a mesh's instances, where the edge smoothing is to look; without a mesh, lines that are
+    // in world space already.
+    void UseMarker(const Mesh* mesh) const;
 
 private:
     gl::Program _plain;

@@ -73,7 +73,7 @@ void WorldPass::WarmUp(const View& view, int piece, std::span<const RenderWorld:
         gl::Geometry& geometry = mesh.Upload(0);
         _instances.assign(1, SurfaceShader::Instance::Of(Mat4(1), Color::White()));
         geometry.SetInstances(_instances);
-        _shader.UseMarker(mesh);
+        _shader.UseMarker(&mesh);
         gl::MarkEdges();
         geometry.DrawLines(triangle.indices.size(), mesh.EdgeIndexCount(0));
         return;
@@ -103,8 +103,8 @@ void WorldPass::DrawItems(std::span<const DrawItem> items, Layer layer, gl::Draw
 }
 
 void WorldPass::MarkEdges() {
-    // The marks need no depth and no colour, so every instance of a mesh is marked at once, whatever it is made of,
-    // and the driver switches shaders once.
+    // Marked last, where nothing stands in front, so that only what shows is smoothed. The marks need no colour, so
+    // every instance of a mesh is marked at once, whatever it is made of, and the driver switches shaders once.
     _marked.clear();
     for (const auto* items : {&_list._solid, &_list._seeThrough}) {
         for (const DrawItem& item : *items) _marked.push_back(&item);
@@ -121,10 +121,18 @@ void WorldPass::MarkEdges() {
         const size_t level = (*first)->level;
         gl::Geometry& geometry = mesh.Upload(level);
         geometry.SetInstances(_instances);
-        _shader.UseMarker(mesh);
+        _shader.UseMarker(&mesh);
         geometry.DrawLines(mesh.levels()[level].data.indices.size(), mesh.EdgeIndexCount(level), _instances.size());
         first = end;
     }
+    // The characters' outlines, which their triangles do not have.
+    if (_list._outlines.indices.empty()) return;
+    _instances.assign(1, SurfaceShader::Instance::Of(Mat4(1), {}));
+    _outlineGeometry.SetVertices(_list._outlines.vertices);
+    _outlineGeometry.SetIndices(_list._outlines.indices);
+    _outlineGeometry.SetInstances(_instances);
+    _shader.UseMarker(nullptr);
+    _outlineGeometry.DrawLines(0, _list._outlines.indices.size());
 }
 
 void WorldPass::DrawAllTriangles(Layer layer, gl::DrawStats& stats) {

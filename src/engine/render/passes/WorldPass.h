@@ -14,7 +14,8 @@ class Renderer;
 // Draws renderers into the current target: solid things, shadows, custom batches, then see-through things.
 class WorldPass {
 public:
-    // Marking edges leaves the stencil marked where meshes have edges, for the edge smoothing.
+    // Marking edges leaves the stencil marked, for the edge smoothing, where the edges of meshes and the outlines that
+    // renderers add show.
     void Draw(const View& view, std::span<Renderer* const> renderers, gl::DrawStats& stats, bool markEdges = false);
     // Readies one of the shaders, from 0 to WarmUpPieces - 1: the edge marker, then a triangle with each kind of
     // material, then the world batches with what the samples add.
@@ -25,7 +26,7 @@ private:
     enum class Layer { Solid, SeeThrough };
 
     void DrawItems(std::span<const DrawItem> items, Layer layer, gl::DrawStats& stats);
-    // Into the stencil, where the meshes drawn have edges.
+    // Into the stencil, where the meshes drawn have edges and the outlines added lie, unless something hides them.
     void MarkEdges();
     void DrawAllTriangles(Layer layer, gl::DrawStats& stats);
     void DrawTriangles(const MeshData& triangles, const Material& material, gl::DrawStats& stats);
@@ -35,6 +36,7 @@ private:
     SurfaceShader _shader;
     BlobShadows _shadows;
     gl::Geometry _triangles = SurfaceShader::MakeGeometry();
+    gl::Geometry _outlineGeometry = SurfaceShader::MakeGeometry();
     std::vector<SurfaceShader::Instance> _instances;
     std::vector<const DrawItem*> _marked;
 };
