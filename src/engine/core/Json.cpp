@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <exception>
 #include <optional>
 #include <system_error>
 #include <thread>
@@ -9,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 #include <sched.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "engine/core/Error.h"
 
@@ -24,11 +27,27 @@ constexpr size_t IndexedFrom = 16;
 // A large text is read in as many pieces side by side as there are cores for it, up to a few, each of at least this.
 constexpr size_t SmallestPiece = size_t{512} << 10;
 constexpr size_t MostPieces = 4;
+// Written in pieces, an object has at least this many keys in each.
+constexpr size_t SmallestPieceToWrite = 16384;
+
+size_t HashOf(std::string_view key) {
+    return std::hash<std::string_view>()(key);
+}
 
 size_t CoresToUse() {
     cpu_set_t cores;
     if (sched_getaffinity(0, sizeof(cores), &cores) != 0) return 1;
     return static_cast<size_t>(CPU_COUNT(&cores));
+}
+
+// Has the system map the room that a vector has claimed past its size now, rather than page by page as it fills.
+template <class Vector>
+void MakeReady(const Vector& vector) {
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto from = (reinterpret_cast<std::uintptr_t>(vector.data() + vector.size()) + page - 1) / page * page;
+    const auto to = reinterpret_cast<std::uintptr_t>(vector.data() + vector.capacity()) / page * page;
+    // A system that cannot leaves it to be mapped as it fills.
+    if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
 }
 
 }  // namespace
@@ -138,6 +157,7 @@ std::optional<Json> JsonBuilder::ParseInPieces(std::string_view text) {
     if (commas.empty()) return std::nullopt;
 
     std::vector<std::optional<Json>> read(commas.size() + 1);
+    std::vector<std::vector<size_t>> hashes(read.size());
     const auto readPiece = [&](size_t piece) {
         const size_t from = piece == 0 ? 0 : commas[piece - 1] + 1;
         const size_t to = piece == commas.size() ? text.size() : commas[piece];
@@ -150,6 +170,9 @@ std::optional<Json> JsonBuilder::ParseInPieces(std::string_view text) {
             // The first holds all the keys in the end: room for them is claimed, and only touched once they come.
             const size_t keysAtMost = piece == 0 ? static_cast<size_t>(std::count(text.begin(), text.end(), ':')) : 0;
             read[piece] = ParseWhole(whole, /*outermostWhole=*/false, keysAtMost);
+            // Hashed here, side by side, for the index of the whole.
+            hashes[piece].reserve(read[piece]->size());
+            for (const std::string& key : read[piece]->keys()) hashes[piece].push_back(HashOf(key));
         } catch (const std::exception&) {
             read[piece].reset();
         }
@@ -164,20 +187,27 @@ std::optional<Json> JsonBuilder::ParseInPieces(std::string_view text) {
             }
         }
         readPiece(0);
+        // While the others read, the room for their keys is made ready, so that moving them in does not wait on it.
+        if (read[0] && read[0]->isObject()) {
+            MakeReady(read[0]->_members.items);
+            MakeReady(read[0]->_members.keys);
+        }
     }
     for (const std::optional<Json>& piece : read) {
         if (!piece || !piece->isObject()) return std::nullopt;
     }
 
     Json& whole = *read[0];
+    std::vector<size_t>& allHashes = hashes[0];
     for (size_t piece = 1; piece < read.size(); ++piece) {
+        allHashes.insert(allHashes.end(), hashes[piece].begin(), hashes[piece].end());
         Json::Members& from = read[piece]->_members;
         whole._members.keys.insert(whole._members.keys.end(), std::make_move_iterator(from.keys.begin()),
                                    std::make_move_iterator(from.keys.end()));
         whole._members.items.insert(whole._members.items.end(), std::make_move_iterator(from.items.begin()),
                                     std::make_move_iterator(from.items.end()));
     }
-    whole.Index(/*refuseRepeats=*/true);
+    whole.Index(/*refuseRepeats=*/true, &allHashes);
     return std::move(whole);
 }
 
@@ -211,10 +241,6 @@ Library ToLibrary(const Json& json) {
 }  // namespace
 
 namespace {
-
-size_t HashOf(std::string_view key) {
-    return std::hash<std::string_view>()(key);
-}
 
 std::uint64_t Tag(size_t hash) {
     return static_cast<std::uint64_t>(hash) >> 32 << 32;
@@ -331,7 +357,7 @@ size_t Json::Slot(std::string_view key, size_t hash) const {
     }
 }
 
-void Json::Index(bool refuseRepeats) {
+void Json::Index(bool refuseRepeats, const std::vector<size_t>* hashes) {
     const std::vector<std::string>& keys = _members.keys;
     if (keys.size() <= IndexedFrom) {
         _members.slots.reset();
@@ -351,18 +377,18 @@ void Json::Index(bool refuseRepeats) {
     // The slots of a large object lie far apart: each key's is asked for some keys ahead of its turn.
     constexpr size_t Ahead = 8;
     std::uint64_t* slots = _members.slots.get();
-    size_t hashes[Ahead];
+    size_t ahead[Ahead];
     for (size_t i = 0; i < keys.size() + Ahead; ++i) {
         if (i >= Ahead) {
             const size_t key = i - Ahead;
-            const size_t hash = hashes[key % Ahead];
+            const size_t hash = ahead[key % Ahead];
             std::uint64_t& slot = slots[Slot(keys[key], hash)];
             if (slot != 0) throw ContentError("the key \"" + keys[key] + "\" stands twice in one object");
             slot = Tag(hash) | (key + 1);
         }
         if (i < keys.size()) {
-            hashes[i % Ahead] = HashOf(keys[i]);
-            __builtin_prefetch(&slots[hashes[i % Ahead] & _slotMask], 1);
+            ahead[i % Ahead] = hashes ? (*hashes)[i] : HashOf(keys[i]);
+            __builtin_prefetch(&slots[ahead[i % Ahead] & _slotMask], 1);
         }
     }
 }
@@ -393,7 +419,56 @@ Json Json::Parse(std::string_view text) {
 }
 
 std::string Json::Dump(int indent) const {
-    return ToLibrary(*this).dump(indent, ' ', false, Library::error_handler_t::replace);
+    const auto dump = [indent](const Library& json) {
+        return json.dump(indent, ' ', false, Library::error_handler_t::replace);
+    };
+    const size_t pieces = isObject() ? std::min({MostPieces, CoresToUse(), size() / SmallestPieceToWrite}) : 1;
+    if (pieces < 2) return dump(ToLibrary(*this));
+
+    // A large object is written in pieces side by side, each as an object of its share of the keys, then joined
+    // without the braces between them: the same text as whole, in a fraction of the time.
+    std::vector<std::string> written(pieces);
+    std::vector<std::exception_ptr> failed(pieces);
+    const auto writePiece = [&](size_t piece) {
+        try {
+            Library::object_t members;
+            const size_t from = size() * piece / pieces, to = size() * (piece + 1) / pieces;
+            members.reserve(to - from);
+            for (size_t i = from; i < to; ++i) {
+                members.Library::object_t::Container::emplace_back(_members.keys[i], ToLibrary(_members.items[i]));
+            }
+            written[piece] = dump(std::move(members));
+        } catch (...) {
+            failed[piece] = std::current_exception();
+        }
+    };
+    {
+        std::vector<std::jthread> others;
+        for (size_t piece = 1; piece < pieces; ++piece) {
+            try {
+                others.emplace_back(writePiece, piece);
+            } catch (const std::system_error&) {
+                writePiece(piece);
+            }
+        }
+        writePiece(0);
+    }
+    for (const std::exception_ptr& failure : failed) {
+        if (failure) std::rethrow_exception(failure);
+    }
+    const std::string_view open = indent >= 0 ? "{\n" : "{", between = indent >= 0 ? ",\n" : ",",
+                           close = indent >= 0 ? "\n}" : "}";
+    size_t length = 0;
+    for (const std::string& piece : written) length += piece.size();
+    std::string whole;
+    whole.reserve(length);
+    whole += open;
+    for (size_t piece = 0; piece < pieces; ++piece) {
+        if (piece > 0) whole += between;
+        whole.append(written[piece], open.size(), written[piece].size() - open.size() - close.size());
+    }
+    whole += close;
+    return whole;
 }
 
 const Json* Json::Find(std::string_view key) const {

@@ -87,9 +87,9 @@ private:
     void Clear();
     // Moves the other's value into this, which holds none.
     void Take(Json&& other) noexcept;
-    // Builds the index afresh, for at least twice as many slots as keys. Throws a ContentError for a key that stands
-    // twice, when told to look.
-    void Index(bool refuseRepeats = false);
+    // Builds the index afresh, for at least twice as many slots as keys, from the keys' hashes when given. Throws a
+    // ContentError for a key that stands twice, when told to look.
+    void Index(bool refuseRepeats = false, const std::vector<size_t>* hashes = nullptr);
     // The slot that holds the key, or the free one where it would go.
     size_t Slot(std::string_view key, size_t hash) const;
 

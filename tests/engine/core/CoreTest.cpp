@@ -202,6 +202,16 @@ TEST(Json, ALargeTextReadsAsOneWhereverItIsCut) {
         EXPECT_EQ(Json::Parse(text), expected);
         EXPECT_EQ(Json::Parse("[" + text + "]"), Json::Array({expected}));
         EXPECT_EQ(Json::Parse(expected.Dump(2)), expected);
+        // Written in pieces too, it must come out as it would whole: as it does inside an array, which is not.
+        const Json inArray = Json::Array({expected});
+        EXPECT_EQ(inArray.Dump(), "[" + expected.Dump() + "]");
+        std::string indented = "[\n  ";
+        for (const char c : expected.Dump(2)) {
+            indented += c;
+            if (c == '\n') indented += "  ";
+        }
+        indented += "\n]";
+        EXPECT_EQ(inArray.Dump(2), indented);
 
         const auto refusal = [](const std::string& damaged) {
             try {
