@@ -264,8 +264,13 @@ Json::Json(const Json& other) : _integer(0) {
         new (&_members) Members{other._members.items, other._members.keys, nullptr};
     }
     _kind = other._kind;
-    // Rebuilt rather than copied: the same keys give the same index.
-    if (isObject() && other._members.slots) Index();
+    // The keys stand where they stood, so the index holds as it is.
+    if (isObject() && other._members.slots) {
+        const size_t slots = size_t{other._slotMask} + 1;
+        _members.slots = std::make_unique_for_overwrite<std::uint64_t[]>(slots);
+        std::copy_n(other._members.slots.get(), slots, _members.slots.get());
+        _slotMask = other._slotMask;
+    }
 }
 
 Json::Json(Json&& other) noexcept : _integer(0) {
