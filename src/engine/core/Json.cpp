@@ -418,8 +418,8 @@ Json Json::Object(std::initializer_list<std::pair<std::string_view, Json>> membe
     return json;
 }
 
-Json Json::Parse(std::string_view text) {
-    if (std::optional<Json> json = JsonBuilder::ParseInPieces(text)) return std::move(*json);
+Json Json::Parse(std::string_view text, bool aside) {
+    if (std::optional<Json> json = aside ? std::nullopt : JsonBuilder::ParseInPieces(text)) return std::move(*json);
     return JsonBuilder::ParseWhole(text);
 }
 

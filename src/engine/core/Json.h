@@ -33,7 +33,9 @@ public:
     static Json Object(std::initializer_list<std::pair<std::string_view, Json>> members = {});
 
     // Throws a ContentError for bad syntax (with its line), a repeated key or absurd nesting. Comments are skipped.
-    static Json Parse(std::string_view text);
+    // A large object is read in pieces on several cores at once, unless it is to be read `aside` on one, behind work
+    // that should not have to share the others.
+    static Json Parse(std::string_view text, bool aside = false);
     // On one line unless an indent is given.
     std::string Dump(int indent = -1) const;
 

@@ -29,8 +29,8 @@ bool Exists(const fs::path& file) {
     return fs::exists(fs::symlink_status(file, error));
 }
 
-Json ParseObject(const std::string& text) {
-    Json json = Json::Parse(text);
+Json ParseObject(const std::string& text, bool aside = false) {
+    Json json = Json::Parse(text, aside);
     if (!json.isObject()) throw ContentError("it is no JSON object");
     return json;
 }
@@ -171,8 +171,10 @@ void JsonStore::WriteBehind() {
     // Read afresh from the same text on the store's thread, while the frames go on: copying a large save here would
     // hold up a frame for longer than reading it did.
     if (_text) {
-        _behind =
-            std::make_unique<Behind>(*this, [text = *std::exchange(_text, std::nullopt)] { return ParseObject(text); });
+        _behind = std::make_unique<Behind>(*this, [text = *std::exchange(_text, std::nullopt)] {
+            // On this thread alone: the frames go on meanwhile, and the loading screen's want the other cores.
+            return ParseObject(text, /*aside=*/true);
+        });
     } else {
         _behind = std::make_unique<Behind>(*this, [copy = _entries]() mutable { return std::move(copy); });
     }
