@@ -41,6 +41,22 @@ void OpenALargeSave(benchmark::State& state) {
 }
 BENCHMARK(OpenALargeSave)->ArgName("records")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// What the game's start waits for as the store begins to write behind, on a thread that needs entries of its own.
+void StartWritingALargeSaveBehind(benchmark::State& state) {
+    const playtest::ScratchDir folder("benchmark");
+    const std::filesystem::path file = LargeSave(folder);
+    for ([[maybe_unused]] auto run : state) {
+        state.PauseTiming();
+        auto store = std::make_unique<JsonStore>(file);
+        state.ResumeTiming();
+        store->WriteBehind();
+        state.PauseTiming();
+        store.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(StartWritingALargeSaveBehind)->Iterations(10)->Unit(benchmark::kMillisecond);
+
 // What a change made in a frame costs that frame, while the store writes behind.
 void ChangeALargeSaveInAFrame(benchmark::State& state) {
     const playtest::ScratchDir folder("benchmark");

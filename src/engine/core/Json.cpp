@@ -1,9 +1,17 @@
 #include "engine/core/Json.h"
 
+#include <algorithm>
 #include <charconv>
+#include <exception>
+#include <optional>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 #include <nlohmann/json.hpp>
+#include <sched.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "engine/core/Error.h"
 
@@ -16,10 +24,47 @@ using Library = nlohmann::ordered_json;
 constexpr size_t DeepestNesting = 100;
 // Up to this many keys, walking them is quicker than looking them up.
 constexpr size_t IndexedFrom = 16;
+// A large text is read in as many pieces side by side as there are cores for it, up to a few, each of at least this.
+constexpr size_t SmallestPiece = size_t{512} << 10;
+constexpr size_t MostPieces = 4;
+// Written in pieces, an object has at least this many keys in each.
+constexpr size_t SmallestPieceToWrite = 16384;
 
-// Receives the parser's events and builds the value.
-class Builder : public Library::json_sax_t {
+size_t HashOf(std::string_view key) {
+    return std::hash<std::string_view>()(key);
+}
+
+size_t CoresToUse() {
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof(cores), &cores) != 0) return 1;
+    return static_cast<size_t>(CPU_COUNT(&cores));
+}
+
+// Has the system map the room that a vector has claimed past its size now, rather than page by page as it fills.
+template <class Vector>
+void MakeReady(const Vector& vector) {
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto from = (reinterpret_cast<std::uintptr_t>(vector.data() + vector.size()) + page - 1) / page * page;
+    const auto to = reinterpret_cast<std::uintptr_t>(vector.data() + vector.capacity()) / page * page;
+    // A system that cannot leaves it to be mapped as it fills.
+    if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+}
+
+}  // namespace
+
+// Receives the parser's events and builds the value in place: each value is made where it stays, an object's keys
+// go straight behind the others, and a large object's index is built once, as the object closes.
+class JsonBuilder : public Library::json_sax_t {
 public:
+    static Json ParseWhole(std::string_view text, bool outermostWhole = true, size_t keysAtMost = 0);
+    // Nothing when the text is small, or not one object, or damaged: the whole is then read as one, which finds the
+    // fault in its place.
+    static std::optional<Json> ParseInPieces(std::string_view text);
+
+    // With `outermostWhole` false, the outermost object is one piece of a larger and is left for its whole to index.
+    explicit JsonBuilder(size_t keysAtMost, bool outermostWhole = true)
+        : _keysAtMost(keysAtMost), _outermostWhole(outermostWhole) {}
+
     Json result;
 
     bool null() override { return Add({}); }
@@ -29,18 +74,23 @@ public:
         return Add(value > INT64_MAX ? Json(static_cast<double>(value)) : Json(static_cast<std::int64_t>(value)));
     }
     bool number_float(double value, const std::string&) override { return Add(value); }
-    bool string(std::string& value) override { return Add(std::move(value)); }
+    // Copied, not moved: the parser keeps its buffer, and the copy takes no more room than it needs.
+    bool string(std::string& value) override { return Add(std::string(value)); }
     bool binary(binary_t&) override { return false; }
 
-    bool start_object(size_t) override { return Add(Json::Object()); }
-    bool start_array(size_t) override { return Add(Json::Array()); }
-    bool end_object() override { return end_array(); }
+    bool start_object(size_t) override { return Open(Json::Kind::Object); }
+    bool start_array(size_t) override { return Open(Json::Kind::Array); }
+    bool end_object() override {
+        if (_outermostWhole || _open.size() > 1) _open.back()->Index(/*refuseRepeats=*/true);
+        _open.pop_back();
+        return true;
+    }
     bool end_array() override {
         _open.pop_back();
         return true;
     }
     bool key(std::string& key) override {
-        _key = std::move(key);
+        _open.back()->_members.keys.emplace_back(key);
         return true;
     }
     bool parse_error(size_t, const std::string&, const Library::exception& error) override {
@@ -49,22 +99,119 @@ public:
     }
 
 private:
+    Json& Place(Json value) {
+        if (_open.empty()) return result = std::move(value);
+        return _open.back()->_members.items.emplace_back(std::move(value));
+    }
     bool Add(Json value) {
-        Json* outer = _open.empty() ? nullptr : _open.back();
-        const size_t before = outer ? outer->size() : 0;
-        Json& added = !outer             ? result = std::move(value)
-                      : outer->isArray() ? outer->Append(std::move(value))
-                                         : outer->Set(_key, std::move(value));
-        // Set in place of one before it.
-        if (outer && outer->size() == before) throw ContentError("the key \"" + _key + "\" stands twice in one object");
-        if (added.isArray() || added.isObject()) _open.push_back(&added);
+        Place(std::move(value));
+        return true;
+    }
+    bool Open(Json::Kind kind) {
+        Json empty;
+        empty.Become(kind);
+        // The outermost object of a save holds nearly all of its keys. Room for as many as the text could hold is
+        // only claimed, not touched, past what it does hold; growing step by step would write it all twice over.
+        if (kind == Json::Kind::Object && _open.empty()) {
+            empty._members.items.reserve(_keysAtMost);
+            empty._members.keys.reserve(_keysAtMost);
+        }
+        _open.push_back(&Place(std::move(empty)));
         if (_open.size() > DeepestNesting) throw ContentError("nested too deeply");
         return true;
     }
 
+    // The arrays and objects that are open, innermost last. An open one gets nothing behind it until it closes, so
+    // these stay where they are.
     std::vector<Json*> _open;
-    std::string _key;
+    size_t _keysAtMost;
+    bool _outermostWhole;
 };
+
+Json JsonBuilder::ParseWhole(std::string_view text, bool outermostWhole, size_t keysAtMost) {
+    // Each key stands before a colon.
+    if (keysAtMost == 0) keysAtMost = static_cast<size_t>(std::count(text.begin(), text.end(), ':'));
+    JsonBuilder builder(keysAtMost, outermostWhole);
+    Library::sax_parse(text, &builder, Library::input_format_t::json, /*strict=*/true, /*ignore_comments=*/true);
+    return std::move(builder.result);
+}
+
+std::optional<Json> JsonBuilder::ParseInPieces(std::string_view text) {
+    const size_t pieces = std::min({MostPieces, CoresToUse(), text.size() / SmallestPiece});
+    if (pieces < 2) return std::nullopt;
+    // Each piece but the last ends at a comma that the next key follows, at or past its share of the text. Only a
+    // comma between two of the outermost object's keys makes the pieces before it, each closed with a brace, read
+    // as objects: anywhere else the first of them would end inside a string, a comment or an inner value.
+    std::vector<size_t> commas;
+    for (size_t piece = 1; piece < pieces; ++piece) {
+        size_t comma = std::max(text.size() / pieces * piece, commas.empty() ? 0 : commas.back() + 1);
+        for (;; ++comma) {
+            comma = text.find(',', comma);
+            if (comma == std::string_view::npos) break;
+            const size_t next = text.find_first_not_of(" \t\r\n", comma + 1);
+            if (next != std::string_view::npos && text[next] == '"') break;
+        }
+        if (comma == std::string_view::npos) break;
+        commas.push_back(comma);
+    }
+    if (commas.empty()) return std::nullopt;
+
+    std::vector<std::optional<Json>> read(commas.size() + 1);
+    std::vector<std::vector<size_t>> hashes(read.size());
+    const auto readPiece = [&](size_t piece) {
+        const size_t from = piece == 0 ? 0 : commas[piece - 1] + 1;
+        const size_t to = piece == commas.size() ? text.size() : commas[piece];
+        std::string whole;
+        whole.reserve(to - from + 2);
+        if (piece > 0) whole += '{';
+        whole += text.substr(from, to - from);
+        if (piece < commas.size()) whole += '}';
+        try {
+            // The first holds all the keys in the end: room for them is claimed, and only touched once they come.
+            const size_t keysAtMost = piece == 0 ? static_cast<size_t>(std::count(text.begin(), text.end(), ':')) : 0;
+            read[piece] = ParseWhole(whole, /*outermostWhole=*/false, keysAtMost);
+            // Hashed here, side by side, for the index of the whole.
+            hashes[piece].reserve(read[piece]->size());
+            for (const std::string& key : read[piece]->keys()) hashes[piece].push_back(HashOf(key));
+        } catch (const std::exception&) {
+            read[piece].reset();
+        }
+    };
+    {
+        std::vector<std::jthread> others;
+        for (size_t piece = 1; piece < read.size(); ++piece) {
+            try {
+                others.emplace_back(readPiece, piece);
+            } catch (const std::system_error&) {
+                readPiece(piece);
+            }
+        }
+        readPiece(0);
+        // While the others read, the room for their keys is made ready, so that moving them in does not wait on it.
+        if (read[0] && read[0]->isObject()) {
+            MakeReady(read[0]->_members.items);
+            MakeReady(read[0]->_members.keys);
+        }
+    }
+    for (const std::optional<Json>& piece : read) {
+        if (!piece || !piece->isObject()) return std::nullopt;
+    }
+
+    Json& whole = *read[0];
+    std::vector<size_t>& allHashes = hashes[0];
+    for (size_t piece = 1; piece < read.size(); ++piece) {
+        allHashes.insert(allHashes.end(), hashes[piece].begin(), hashes[piece].end());
+        Json::Members& from = read[piece]->_members;
+        whole._members.keys.insert(whole._members.keys.end(), std::make_move_iterator(from.keys.begin()),
+                                   std::make_move_iterator(from.keys.end()));
+        whole._members.items.insert(whole._members.items.end(), std::make_move_iterator(from.items.begin()),
+                                    std::make_move_iterator(from.items.end()));
+    }
+    whole.Index(/*refuseRepeats=*/true, &allHashes);
+    return std::move(whole);
+}
+
+namespace {
 
 Library ToLibrary(const Json& json) {
     switch (json.kind()) {
@@ -95,33 +242,159 @@ Library ToLibrary(const Json& json) {
 
 namespace {
 
-size_t HashOf(std::string_view key) {
-    return std::hash<std::string_view>()(key);
-}
-
 std::uint64_t Tag(size_t hash) {
     return static_cast<std::uint64_t>(hash) >> 32 << 32;
 }
 
+const std::string NoString;
+const std::vector<Json> NoItems;
+const std::vector<std::string> NoKeys;
+
 }  // namespace
 
-size_t Json::Slot(std::string_view key, size_t hash) const {
-    const size_t mask = _index.slots.size() - 1;
-    for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-        const std::uint64_t held = _index.slots[slot];
-        const auto position = static_cast<std::uint32_t>(held);
-        if (position == 0 || ((held ^ Tag(hash)) >> 32 == 0 && _keys[position - 1] == key)) return slot;
+Json::Json(const Json& other) : _integer(0) {
+    if (other._kind == Kind::Real) {
+        _real = other._real;
+    } else {
+        _integer = other._integer;
+    }
+    if (other.isString()) {
+        new (&_string) std::string(other._string);
+    } else if (other.IsContainer()) {
+        new (&_members) Members{other._members.items, other._members.keys, nullptr};
+    }
+    _kind = other._kind;
+    // The keys stand where they stood, so the index holds as it is.
+    if (isObject() && other._members.slots) {
+        const size_t slots = size_t{other._slotMask} + 1;
+        _members.slots = std::make_unique_for_overwrite<std::uint64_t[]>(slots);
+        std::copy_n(other._members.slots.get(), slots, _members.slots.get());
+        _slotMask = other._slotMask;
     }
 }
 
-void Json::Index() {
+Json::Json(Json&& other) noexcept : _integer(0) {
+    Take(std::move(other));
+}
+
+Json& Json::operator=(const Json& other) {
+    if (this != &other) *this = Json(other);
+    return *this;
+}
+
+Json& Json::operator=(Json&& other) noexcept {
+    if (this != &other) {
+        Clear();
+        Take(std::move(other));
+    }
+    return *this;
+}
+
+void Json::Take(Json&& other) noexcept {
+    _kind = other._kind;
+    _slotMask = std::exchange(other._slotMask, 0);
+    if (_kind == Kind::Real) {
+        _real = other._real;
+    } else {
+        _integer = other._integer;
+    }
+    if (isString()) {
+        new (&_string) std::string(std::move(other._string));
+    } else if (IsContainer()) {
+        new (&_members) Members(std::move(other._members));
+    }
+}
+
+void Json::Clear() {
+    if (isString()) {
+        _string.~basic_string();
+    } else if (IsContainer()) {
+        _members.~Members();
+    }
+    _kind = Kind::Null;
+    _slotMask = 0;
+    _integer = 0;
+}
+
+void Json::Become(Kind kind) {
+    Clear();
+    if (kind == Kind::String) {
+        new (&_string) std::string();
+    } else if (kind == Kind::Array || kind == Kind::Object) {
+        new (&_members) Members();
+    }
+    _kind = kind;
+}
+
+bool operator==(const Json& a, const Json& b) {
+    if (a._kind != b._kind) return false;
+    switch (a._kind) {
+        case Json::Kind::Null: return true;
+        case Json::Kind::Bool:
+        case Json::Kind::Integer: return a._integer == b._integer;
+        case Json::Kind::Real: return a._real == b._real;
+        case Json::Kind::String: return a._string == b._string;
+        case Json::Kind::Array:
+        case Json::Kind::Object: break;
+    }
+    return a._members.keys == b._members.keys && a._members.items == b._members.items;
+}
+
+const std::string& Json::string() const {
+    return isString() ? _string : NoString;
+}
+
+const std::vector<Json>& Json::items() const {
+    return IsContainer() ? _members.items : NoItems;
+}
+
+const std::vector<std::string>& Json::keys() const {
+    return isObject() ? _members.keys : NoKeys;
+}
+
+size_t Json::Slot(std::string_view key, size_t hash) const {
+    const std::uint64_t* slots = _members.slots.get();
+    const std::vector<std::string>& keys = _members.keys;
+    for (size_t slot = hash & _slotMask;; slot = (slot + 1) & _slotMask) {
+        const std::uint64_t held = slots[slot];
+        const auto position = static_cast<std::uint32_t>(held);
+        if (position == 0 || ((held ^ Tag(hash)) >> 32 == 0 && keys[position - 1] == key)) return slot;
+    }
+}
+
+void Json::Index(bool refuseRepeats, const std::vector<size_t>* hashes) {
+    const std::vector<std::string>& keys = _members.keys;
+    if (keys.size() <= IndexedFrom) {
+        _members.slots.reset();
+        _slotMask = 0;
+        for (size_t i = 1; refuseRepeats && i < keys.size(); ++i) {
+            if (std::find(keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(i), keys[i]) != keys.begin() + i) {
+                throw ContentError("the key \"" + keys[i] + "\" stands twice in one object");
+            }
+        }
+        return;
+    }
     // At most half full, so that a search soon meets a free slot.
     size_t size = 64;
-    while (size < _keys.size() * 2) size *= 2;
-    _index.slots.assign(size, 0);
-    for (size_t i = 0; i < _keys.size(); ++i) {
-        const size_t hash = HashOf(_keys[i]);
-        _index.slots[Slot(_keys[i], hash)] = Tag(hash) | (i + 1);
+    while (size < keys.size() * 2) size *= 2;
+    _members.slots = std::make_unique<std::uint64_t[]>(size);
+    _slotMask = static_cast<std::uint32_t>(size - 1);
+    // The slots of a large object lie far apart: each key's is asked for some keys ahead of its turn.
+    constexpr size_t Ahead = 8;
+    std::uint64_t* slots = _members.slots.get();
+    size_t ahead[Ahead];
+    for (size_t i = 0; i < keys.size() + Ahead; ++i) {
+        if (i >= Ahead) {
+            const size_t key = i - Ahead;
+            const size_t hash = ahead[key % Ahead];
+            std::uint64_t& slot = slots[Slot(keys[key], hash)];
+            if (slot != 0) throw ContentError("the key \"" + keys[key] + "\" stands twice in one object");
+            slot = Tag(hash) | (key + 1);
+        }
+        if (i < keys.size()) {
+            ahead[i % Ahead] = hashes ? (*hashes)[i] : HashOf(keys[i]);
+            __builtin_prefetch(&slots[ahead[i % Ahead] & _slotMask], 1);
+        }
     }
 }
 
@@ -133,35 +406,85 @@ Json::Json(float value) : _kind(Kind::Real) {
 
 Json Json::Array(std::vector<Json> items) {
     Json json;
-    json._kind = Kind::Array;
-    json._items = std::move(items);
+    json.Become(Kind::Array);
+    json._members.items = std::move(items);
     return json;
 }
 
 Json Json::Object(std::initializer_list<std::pair<std::string_view, Json>> members) {
     Json json;
-    json._kind = Kind::Object;
+    json.Become(Kind::Object);
     for (const auto& [key, value] : members) json.Set(key, value);
     return json;
 }
 
-Json Json::Parse(std::string_view text) {
-    Builder builder;
-    Library::sax_parse(text, &builder, Library::input_format_t::json, /*strict=*/true, /*ignore_comments=*/true);
-    return std::move(builder.result);
+Json Json::Parse(std::string_view text, bool aside) {
+    if (std::optional<Json> json = aside ? std::nullopt : JsonBuilder::ParseInPieces(text)) return std::move(*json);
+    return JsonBuilder::ParseWhole(text);
 }
 
 std::string Json::Dump(int indent) const {
-    return ToLibrary(*this).dump(indent, ' ', false, Library::error_handler_t::replace);
+    const auto dump = [indent](const Library& json) {
+        return json.dump(indent, ' ', false, Library::error_handler_t::replace);
+    };
+    const size_t pieces = isObject() ? std::min({MostPieces, CoresToUse(), size() / SmallestPieceToWrite}) : 1;
+    if (pieces < 2) return dump(ToLibrary(*this));
+
+    // A large object is written in pieces side by side, each as an object of its share of the keys, then joined
+    // without the braces between them: the same text as whole, in a fraction of the time.
+    std::vector<std::string> written(pieces);
+    std::vector<std::exception_ptr> failed(pieces);
+    const auto writePiece = [&](size_t piece) {
+        try {
+            Library::object_t members;
+            const size_t from = size() * piece / pieces, to = size() * (piece + 1) / pieces;
+            members.reserve(to - from);
+            for (size_t i = from; i < to; ++i) {
+                members.Library::object_t::Container::emplace_back(_members.keys[i], ToLibrary(_members.items[i]));
+            }
+            written[piece] = dump(std::move(members));
+        } catch (...) {
+            failed[piece] = std::current_exception();
+        }
+    };
+    {
+        std::vector<std::jthread> others;
+        for (size_t piece = 1; piece < pieces; ++piece) {
+            try {
+                others.emplace_back(writePiece, piece);
+            } catch (const std::system_error&) {
+                writePiece(piece);
+            }
+        }
+        writePiece(0);
+    }
+    for (const std::exception_ptr& failure : failed) {
+        if (failure) std::rethrow_exception(failure);
+    }
+    const std::string_view open = indent >= 0 ? "{\n" : "{", between = indent >= 0 ? ",\n" : ",",
+                           close = indent >= 0 ? "\n}" : "}";
+    size_t length = 0;
+    for (const std::string& piece : written) length += piece.size();
+    std::string whole;
+    whole.reserve(length);
+    whole += open;
+    for (size_t piece = 0; piece < pieces; ++piece) {
+        if (piece > 0) whole += between;
+        whole.append(written[piece], open.size(), written[piece].size() - open.size() - close.size());
+    }
+    whole += close;
+    return whole;
 }
 
 const Json* Json::Find(std::string_view key) const {
-    if (!_index.slots.empty()) {
-        const auto position = static_cast<std::uint32_t>(_index.slots[Slot(key, HashOf(key))]);
-        return position == 0 ? nullptr : &_items[position - 1];
+    if (!isObject()) return nullptr;
+    const std::vector<std::string>& keys = _members.keys;
+    if (_members.slots) {
+        const auto position = static_cast<std::uint32_t>(_members.slots[Slot(key, HashOf(key))]);
+        return position == 0 ? nullptr : &_members.items[position - 1];
     }
-    const auto found = std::find(_keys.begin(), _keys.end(), key);
-    return found == _keys.end() ? nullptr : &_items[found - _keys.begin()];
+    const auto found = std::find(keys.begin(), keys.end(), key);
+    return found == keys.end() ? nullptr : &_members.items[found - keys.begin()];
 }
 
 const Json& Json::operator[](std::string_view key) const {
@@ -171,35 +494,37 @@ const Json& Json::operator[](std::string_view key) const {
 }
 
 Json& Json::Set(std::string_view key, Json value) {
-    if (!isObject()) *this = Object();
-    if (_index.slots.empty()) {
-        if (const Json* found = Find(key)) return _items[found - _items.data()] = std::move(value);
-        _keys.emplace_back(key);
-        if (_keys.size() > IndexedFrom) Index();
-        return _items.emplace_back(std::move(value));
+    if (!isObject()) Become(Kind::Object);
+    std::vector<std::string>& keys = _members.keys;
+    std::vector<Json>& items = _members.items;
+    if (!_members.slots) {
+        if (const Json* found = Find(key)) return items[found - items.data()] = std::move(value);
+        keys.emplace_back(key);
+        if (keys.size() > IndexedFrom) Index();
+        return items.emplace_back(std::move(value));
     }
     const size_t hash = HashOf(key);
-    std::uint64_t& slot = _index.slots[Slot(key, hash)];
-    if (const auto position = static_cast<std::uint32_t>(slot)) return _items[position - 1] = std::move(value);
-    _keys.emplace_back(key);
-    slot = Tag(hash) | _keys.size();
-    if (_keys.size() * 2 > _index.slots.size()) Index();
-    return _items.emplace_back(std::move(value));
+    std::uint64_t& slot = _members.slots[Slot(key, hash)];
+    if (const auto position = static_cast<std::uint32_t>(slot)) return items[position - 1] = std::move(value);
+    keys.emplace_back(key);
+    slot = Tag(hash) | keys.size();
+    if (keys.size() * 2 > _slotMask + size_t{1}) Index();
+    return items.emplace_back(std::move(value));
 }
 
 Json& Json::Append(Json value) {
-    if (!isArray()) *this = Array();
-    return _items.emplace_back(std::move(value));
+    if (!isArray()) Become(Kind::Array);
+    return _members.items.emplace_back(std::move(value));
 }
 
 void Json::Remove(std::string_view key) {
     const Json* found = Find(key);
     if (!found) return;
-    const auto index = found - _items.data();
-    _keys.erase(_keys.begin() + index);
-    _items.erase(_items.begin() + index);
+    const auto index = found - _members.items.data();
+    _members.keys.erase(_members.keys.begin() + index);
+    _members.items.erase(_members.items.begin() + index);
     // Those behind it have moved up.
-    if (!_index.slots.empty()) Index();
+    if (_members.slots) Index();
 }
 
 }  // namespace engine

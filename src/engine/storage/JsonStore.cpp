@@ -29,8 +29,8 @@ bool Exists(const fs::path& file) {
     return fs::exists(fs::symlink_status(file, error));
 }
 
-Json ParseObject(const std::string& text) {
-    Json json = Json::Parse(text);
+Json ParseObject(const std::string& text, bool aside = false) {
+    Json json = Json::Parse(text, aside);
     if (!json.isObject()) throw ContentError("it is no JSON object");
     return json;
 }
@@ -61,8 +61,10 @@ bool WriteAll(int descriptor, std::string_view bytes) {
 // changed, so that a change costs the frame nothing of the size of the file. The changes that wait go to disk as one.
 class JsonStore::Behind {
 public:
-    Behind(const JsonStore& store, Json entries)
-        : _store(store), _entries(std::move(entries)), _thread([this] { Run(); }) {}
+    // The thread makes its copy of the entries itself, before any change: for a large file that takes longer than
+    // a frame may.
+    Behind(const JsonStore& store, std::function<Json()> entries)
+        : _store(store), _thread([this, entries = std::move(entries)]() mutable { Run(std::move(entries)); }) {}
     // Writes what waits first.
     ~Behind() {
         {
@@ -93,8 +95,16 @@ public:
     }
 
 private:
-    void Run() {
+    void Run(std::function<Json()> entries) {
+        std::optional<std::string> refused;
+        try {
+            _entries = entries();
+        } catch (const std::exception& error) {
+            refused = error.what();
+        }
+        entries = nullptr;  // and with it what it was made from
         std::unique_lock lock(_mutex);
+        _refusal = std::move(refused);
         for (;;) {
             _changed.wait(lock, [this] { return !_waiting.empty() || _stopping; });
             if (_waiting.empty()) return;
@@ -127,7 +137,7 @@ private:
     using Changes = std::vector<std::pair<std::string, std::optional<Json>>>;
 
     const JsonStore& _store;
-    Json _entries;  // only the thread's
+    Json _entries = Json::Object();  // only the thread's
     std::mutex _mutex;
     std::condition_variable _changed;
     Changes _waiting;
@@ -139,10 +149,11 @@ private:
 JsonStore::JsonStore(fs::path file, size_t largest) : _file(std::move(file)), _largest(largest) {
     // What is there and cannot be read (a link, a pipe, a folder, a file without end, one that may not be read) ends
     // the app as it stands: only a file that is read and cannot be parsed is set aside.
-    const std::optional<std::string> text = ReadPlainFileIfThere(_file, _largest);
+    std::optional<std::string> text = ReadPlainFileIfThere(_file, _largest);
     if (!text) return;
     try {
         _entries = ParseObject(*text);
+        _text = std::move(*text);
     } catch (const ContentError& error) {
         Recover(*text, error.what());
     }
@@ -156,7 +167,17 @@ JsonStore::~JsonStore() {
 }
 
 void JsonStore::WriteBehind() {
-    if (!_behind) _behind = std::make_unique<Behind>(*this, _entries);
+    if (_behind) return;
+    // Read afresh from the same text on the store's thread, while the frames go on: copying a large save here would
+    // hold up a frame for longer than reading it did.
+    if (_text) {
+        _behind = std::make_unique<Behind>(*this, [text = *std::exchange(_text, std::nullopt)] {
+            // On this thread alone: the frames go on meanwhile, and the loading screen's want the other cores.
+            return ParseObject(text, /*aside=*/true);
+        });
+    } else {
+        _behind = std::make_unique<Behind>(*this, [copy = _entries]() mutable { return std::move(copy); });
+    }
 }
 
 void JsonStore::Flush() const {
@@ -213,6 +234,8 @@ void JsonStore::Change(std::string_view key, std::optional<Json> value) {
         _behind->Hand(key, std::move(value));
         return;
     }
+    // The text read no longer holds the entries.
+    _text.reset();
     // Put back should the disk refuse.
     std::optional<Json> was;
     if (const Json* found = Find(key)) was = *found;

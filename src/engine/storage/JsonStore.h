@@ -68,6 +68,7 @@ private:
     std::filesystem::path _file;
     size_t _largest;
     Json _entries = Json::Object();
+    std::optional<std::string> _text;    // what the entries were read from, while nothing has changed them
     mutable bool _refusalHeard = false;  // thrown once: the end of the store need not log it again
     std::unique_ptr<Behind> _behind;     // last: it is stopped before the rest goes
 };

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cstring>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -173,6 +175,62 @@ TEST(Json, AnObjectOfManyKeysKeepsItsOrderAndFindsEachThroughEveryChange) {
         EXPECT_EQ(copy, object);
         EXPECT_THROW(Json::Parse(R"({"k":1,)" + copy.Dump().substr(1, copy.Dump().size() - 2) + R"(,"k":2})"),
                      ContentError);
+    }
+}
+
+// A large text is read in pieces side by side, cut where a key seems to follow a comma. Whatever stands where it is
+// cut, a string, a comment or an inner value, it must read as it would whole, and refuse what it would, saying where.
+TEST(Json, ALargeTextReadsAsOneWhereverItIsCut) {
+    for (const bool tricky : {false, true}) {
+        SCOPED_TRACE(tricky);
+        Json expected = Json::Object();
+        std::string text = "{";
+        for (int i = 0; i < 80000; ++i) {
+            const std::string key = "AKeyOfALaterVersion" + std::to_string(i);
+            Json value = i;
+            if (tricky) {
+                // Every place to cut that these hold is a wrong one.
+                if (i % 3 == 0) value = ", \"a\": 1, \"b\": [2, \"c\"]";
+                if (i % 3 == 1) value = Json::Object({{"inner", i}, {"list", Json::Array({1, "x"})}});
+                if (i % 7 == 0) text += "\n// , \"not\": 1\n/* , \"nor\": 2 */";
+            }
+            text += (i > 0 ? ",\n\"" : "\n\"") + key + "\": " + value.Dump();
+            expected.Set(key, std::move(value));
+        }
+        text += "\n}";
+        ASSERT_GT(text.size(), size_t{2} << 20);
+        EXPECT_EQ(Json::Parse(text), expected);
+        EXPECT_EQ(Json::Parse("[" + text + "]"), Json::Array({expected}));
+        EXPECT_EQ(Json::Parse(expected.Dump(2)), expected);
+        // Written in pieces too, it must come out as it would whole: as it does inside an array, which is not.
+        const Json inArray = Json::Array({expected});
+        EXPECT_EQ(inArray.Dump(), "[" + expected.Dump() + "]");
+        std::string indented = "[\n  ";
+        for (const char c : expected.Dump(2)) {
+            indented += c;
+            if (c == '\n') indented += "  ";
+        }
+        indented += "\n]";
+        EXPECT_EQ(inArray.Dump(2), indented);
+
+        const auto refusal = [](const std::string& damaged) {
+            try {
+                Json::Parse(damaged);
+            } catch (const ContentError& error) {
+                return std::string(error.what());
+            }
+            return std::string("read");
+        };
+        // A key of the first piece again in the last.
+        EXPECT_THAT(refusal(text.substr(0, text.size() - 2) + ",\"AKeyOfALaterVersion0\": 1}"),
+                    testing::HasSubstr("\"AKeyOfALaterVersion0\" stands twice"));
+        for (const char* spoilt : {"n1000\"", "n41000\"", "n79999\""}) {
+            std::string damaged = text;
+            const size_t at = damaged.find(spoilt);
+            damaged.erase(at + std::strlen(spoilt), 1);  // the colon behind the key
+            const auto line = std::count(damaged.begin(), damaged.begin() + static_cast<std::ptrdiff_t>(at), '\n') + 1;
+            EXPECT_THAT(refusal(damaged), testing::HasSubstr("line " + std::to_string(line) + ",")) << spoilt;
+        }
     }
 }
 

@@ -200,6 +200,31 @@ TEST_F(StorageTest, ADamagedFileIsKeptAndTheNewestGoodCopyTakesOver) {
     }
 }
 
+// The store's thread reads its own entries from the file's text, which no longer holds them once they have changed:
+// a change before writing behind, or a damaged file that a good copy replaced.
+TEST_F(StorageTest, WritingBehindStartsFromTheEntriesAsTheyStandNotAsTheFileWasRead) {
+    for (const bool damaged : {false, true}) {
+        SCOPED_TRACE(damaged);
+        Overwrite(file, R"({"Level": 1, "FromALaterVersion": [true]})");
+        if (damaged) {
+            // The copy as it was before this change takes over.
+            JsonStore(file).Set("Level", 3);
+            Overwrite(file, "{");
+        }
+        {
+            JsonStore store(file);
+            if (!damaged) store.Set("Level", 2);
+            store.WriteBehind();
+            store.Set("Coins", 5);
+        }
+        const JsonStore reopened(file);
+        EXPECT_EQ(*reopened.Find("Level"), Json(damaged ? 1 : 2));
+        EXPECT_EQ(*reopened.Find("Coins"), Json(5));
+        EXPECT_NE(reopened.Find("FromALaterVersion"), nullptr);
+        log.TakeErrors();
+    }
+}
+
 TEST_F(StorageTest, WithoutAPreviousFileABackupTakesOverAndWithoutThatAFreshOne) {
     JsonStore(file).Set("Level", 4);
     JsonStore(file).CreateBackup();
