@@ -12,8 +12,10 @@
 #include "engine/core/Log.h"
 
 int main(int argc, char** argv) {
-    // Before the drawing driver starts its threads, which would each keep an arena of their own.
-    constexpr int Arenas = 2;
+    // Before the drawing driver starts its threads, which would each keep an arena of their own; as many as a large
+    // save is read with side by side, which with fewer would wait on each other for every allocation (a save of
+    // 200,000 keys took three times as long with two).
+    constexpr int Arenas = 5;
     mallopt(M_ARENA_MAX, Arenas);
     // The environment is settled before any thread starts: the window opens on one of its own.
     engine::AudioOutput::ReadyTheProcess();
