@@ -1,12 +1,12 @@
 #include "engine/Engine.h"
 
-#include "engine/assets/ContentStore.h"
 #include "engine/assets/TypeRegistry.h"
-#include "engine/core/Clock.h"
+#include "engine/assets/internal/ContentStore.h"
 #include "engine/core/Error.h"
 #include "engine/core/Random.h"
-#include "engine/scene/Lifecycle.h"
-#include "engine/scene/SceneDirector.h"
+#include "engine/core/internal/Clock.h"
+#include "engine/scene/internal/Lifecycle.h"
+#include "engine/scene/internal/SceneDirector.h"
 
 namespace engine {
 namespace {

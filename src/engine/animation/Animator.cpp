@@ -8,8 +8,8 @@
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/scene/PhaseList.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/internal/PhaseList.h"
 
 namespace engine {
 namespace {

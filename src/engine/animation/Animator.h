@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/animation/Posture.h"
+#include "engine/animation/internal/Posture.h"
 #include "engine/scene/Component.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <bitset>
 #include <optional>
 
-#include "engine/animation/Posture.h"
+#include "engine/animation/internal/Posture.h"
 #include "engine/scene/Component.h"
 
 namespace engine {

@@ -1,11 +1,11 @@
 #include "engine/animation/RigRenderer.h"
 
 #include "engine/animation/Rig.h"
-#include "engine/animation/Sculptor.h"
 #include "engine/animation/Skeleton.h"
+#include "engine/animation/internal/Sculptor.h"
 #include "engine/core/Error.h"
-#include "engine/render/DrawList.h"
-#include "engine/render/mesh/MeshShapes.h"
+#include "engine/render/internal/DrawList.h"
+#include "engine/render/internal/mesh/MeshShapes.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {

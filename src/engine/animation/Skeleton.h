@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/animation/AnimationClip.h"
+#include "engine/animation/internal/AnimationClip.h"
 
 namespace engine {
 

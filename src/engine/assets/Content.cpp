@@ -2,8 +2,8 @@
 
 #include "engine/Engine.h"
 #include "engine/assets/AssetRef.h"
-#include "engine/assets/ContentStore.h"
 #include "engine/assets/TypeRegistry.h"
+#include "engine/assets/internal/ContentStore.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scenes.h"

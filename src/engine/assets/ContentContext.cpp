@@ -6,8 +6,8 @@
 #include <fmt/core.h>
 
 #include "engine/Engine.h"
-#include "engine/assets/ContentStore.h"
 #include "engine/assets/TypeRegistry.h"
+#include "engine/assets/internal/ContentStore.h"
 #include "engine/core/Error.h"
 
 namespace engine {

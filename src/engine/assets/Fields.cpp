@@ -7,7 +7,7 @@
 #include <fmt/core.h>
 
 #include "engine/assets/AssetRef.h"
-#include "engine/assets/Cloner.h"
+#include "engine/assets/internal/Cloner.h"
 #include "engine/core/Error.h"
 #include "engine/scene/Layers.h"
 

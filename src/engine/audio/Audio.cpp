@@ -6,7 +6,7 @@
 #include "engine/assets/Content.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioOutput.h"
-#include "engine/audio/Playback.h"
+#include "engine/audio/internal/Playback.h"
 #include "engine/core/Error.h"
 
 namespace engine {

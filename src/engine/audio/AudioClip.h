@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/assets/Asset.h"
-#include "engine/audio/synth/Recipe.h"
+#include "engine/audio/internal/synth/Recipe.h"
 
 namespace engine {
 

@@ -5,8 +5,8 @@
 
 #include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/Mixer.h"
-#include "engine/audio/Playback.h"
+#include "engine/audio/internal/Mixer.h"
+#include "engine/audio/internal/Playback.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 

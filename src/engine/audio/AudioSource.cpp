@@ -3,7 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/assets/Fields.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/Playback.h"
+#include "engine/audio/internal/Playback.h"
 
 namespace engine {
 

@@ -2,10 +2,10 @@
 
 #include "engine/Engine.h"
 #include "engine/canvas/Layouts.h"
-#include "engine/canvas/draw/CanvasPass.h"
-#include "engine/canvas/draw/WorldTextBatch.h"
+#include "engine/canvas/internal/draw/CanvasPass.h"
+#include "engine/canvas/internal/draw/WorldTextBatch.h"
+#include "engine/canvas/internal/text/Font.h"
 #include "engine/canvas/pointer/EventSystem.h"
-#include "engine/canvas/text/Font.h"
 #include "engine/render/RenderWorld.h"
 
 namespace engine {

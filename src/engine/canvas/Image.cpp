@@ -4,7 +4,7 @@
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/GradientEffect.h"
-#include "engine/canvas/draw/Painter.h"
+#include "engine/canvas/internal/draw/Painter.h"
 
 namespace engine {
 namespace {

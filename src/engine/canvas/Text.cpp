@@ -1,8 +1,8 @@
 #include "engine/canvas/Text.h"
 
 #include "engine/Engine.h"
-#include "engine/canvas/draw/Painter.h"
-#include "engine/canvas/text/Font.h"
+#include "engine/canvas/internal/draw/Painter.h"
+#include "engine/canvas/internal/text/Font.h"
 
 namespace engine {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/canvas/CanvasElement.h"
-#include "engine/canvas/text/TextLayout.h"
+#include "engine/canvas/internal/text/TextLayout.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 
 #include "engine/Engine.h"
 #include "engine/assets/Fields.h"
-#include "engine/canvas/draw/WorldTextBatch.h"
-#include "engine/canvas/text/Font.h"
+#include "engine/canvas/internal/draw/WorldTextBatch.h"
+#include "engine/canvas/internal/text/Font.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/canvas/text/TextLayout.h"
+#include "engine/canvas/internal/text/TextLayout.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {

@@ -1,8 +1,8 @@
 #include "engine/core/Time.h"
 
 #include "engine/Engine.h"
-#include "engine/core/Clock.h"
 #include "engine/core/Math.h"
+#include "engine/core/internal/Clock.h"
 
 namespace engine {
 namespace {

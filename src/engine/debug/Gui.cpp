@@ -7,9 +7,9 @@
 #include <imgui_internal.h>
 
 #include "engine/Engine.h"
-#include "engine/canvas/text/Font.h"
+#include "engine/canvas/internal/text/Font.h"
 #include "engine/core/Error.h"
-#include "engine/debug/GuiSystem.h"
+#include "engine/debug/internal/GuiSystem.h"
 
 namespace engine::Gui {
 namespace {

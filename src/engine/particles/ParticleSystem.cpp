@@ -5,9 +5,9 @@
 #include "engine/animation/Rig.h"
 #include "engine/animation/RigRenderer.h"
 #include "engine/core/Time.h"
-#include "engine/render/DrawList.h"
-#include "engine/scene/PhaseList.h"
+#include "engine/render/internal/DrawList.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/internal/PhaseList.h"
 
 namespace engine {
 namespace {

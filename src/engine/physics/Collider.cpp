@@ -3,7 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/assets/Fields.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/world/Simulation.h"
+#include "engine/physics/internal/world/Simulation.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/physics/Contacts.h"
 
 #include "engine/Engine.h"
-#include "engine/physics/world/Simulation.h"
+#include "engine/physics/internal/world/Simulation.h"
 
 namespace engine::Contacts {
 

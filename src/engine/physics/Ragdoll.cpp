@@ -6,8 +6,8 @@
 #include "engine/assets/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/physics/world/LimpBody.h"
-#include "engine/physics/world/Simulation.h"
+#include "engine/physics/internal/world/LimpBody.h"
+#include "engine/physics/internal/world/Simulation.h"
 #include "engine/streams/Streams.h"
 
 namespace engine {

@@ -9,11 +9,11 @@
 #include "engine/render/PostProcessVolume.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/gl/Mipmaps.h"
-#include "engine/render/gl/Program.h"
-#include "engine/render/gl/RenderTarget.h"
-#include "engine/render/passes/ScreenPasses.h"
-#include "engine/render/passes/WorldPass.h"
+#include "engine/render/internal/gl/Mipmaps.h"
+#include "engine/render/internal/gl/Program.h"
+#include "engine/render/internal/gl/RenderTarget.h"
+#include "engine/render/internal/passes/ScreenPasses.h"
+#include "engine/render/internal/passes/WorldPass.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/render/Bitmap.h"
-#include "engine/render/gl/Geometry.h"
+#include "engine/render/internal/gl/Geometry.h"
 
 namespace engine {
 

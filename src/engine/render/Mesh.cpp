@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/render/mesh/MeshRecipe.h"
-#include "engine/render/mesh/MeshShapes.h"
-#include "engine/render/passes/SurfaceShader.h"
+#include "engine/render/internal/mesh/MeshRecipe.h"
+#include "engine/render/internal/mesh/MeshShapes.h"
+#include "engine/render/internal/passes/SurfaceShader.h"
 
 namespace engine {
 

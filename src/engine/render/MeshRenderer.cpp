@@ -3,7 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/assets/Fields.h"
-#include "engine/render/DrawList.h"
+#include "engine/render/internal/DrawList.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/render/gl/Geometry.h"
+#include "engine/render/internal/gl/Geometry.h"
 
 namespace engine {
 
@@ -17,9 +17,9 @@ class Renderer;
 // The service that knows what there is to draw. It exists with or without a window; Graphics does the drawing.
 class RenderWorld {
 public:
-    // Draws over the finished world with the classes of render/gl, into a target of that many pixels which has no depth
-    // and no anti-aliasing. It sets its own gl::State. It is only ever called when there is a GL context, so make GL
-    // objects on its first call.
+    // Draws over the finished world with the classes of render/internal/gl, into a target of that many pixels which has
+    // no depth and no anti-aliasing. It sets its own gl::State. It is only ever called when there is a GL context, so
+    // make GL objects on its first call.
     using Overlay = std::function<void(IVec2 size, gl::DrawStats& stats)>;
     enum class OverlayOrder { Canvas, Debug };
 

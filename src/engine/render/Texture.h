@@ -6,7 +6,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/render/Bitmap.h"
-#include "engine/render/gl/Handle.h"
+#include "engine/render/internal/gl/Handle.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include "engine/assets/Content.h"
 #include "engine/assets/Fields.h"
 #include "engine/core/Error.h"
-#include "engine/scene/LayerTable.h"
+#include "engine/scene/internal/LayerTable.h"
 
 namespace engine {
 namespace {

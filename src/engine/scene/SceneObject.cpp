@@ -1,9 +1,9 @@
 #include "engine/scene/SceneObject.h"
 
 #include "engine/Engine.h"
-#include "engine/assets/Cloner.h"
-#include "engine/scene/Lifecycle.h"
+#include "engine/assets/internal/Cloner.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/internal/Lifecycle.h"
 
 namespace engine {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/Cast.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/internal/Cast.h"
 
 namespace engine {
 

@@ -13,8 +13,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/Error.h"
 #include "engine/core/Time.h"
-#include "engine/scene/Lifecycle.h"
-#include "engine/scene/SceneDirector.h"
+#include "engine/scene/internal/Lifecycle.h"
+#include "engine/scene/internal/SceneDirector.h"
 
 namespace engine {
 namespace {

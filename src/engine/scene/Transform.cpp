@@ -1,8 +1,8 @@
 #include "engine/scene/Transform.h"
 
 #include "engine/Engine.h"
-#include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/internal/Lifecycle.h"
 
 namespace engine {
 namespace {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/storage/Descriptor.h"
+#include "engine/storage/internal/Descriptor.h"
 
 // Whatever a user leaves where the game reads or writes (a link to elsewhere, a named pipe, a device, a folder, a
 // file without end) is refused or replaced, never followed, waited on or read whole.

@@ -10,7 +10,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
-#include "engine/storage/Descriptor.h"
+#include "engine/storage/internal/Descriptor.h"
 
 namespace engine {
 namespace {

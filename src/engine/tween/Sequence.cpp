@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/tween/Timeline.h"
+#include "engine/tween/internal/Timeline.h"
 
 namespace engine {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/tween/Tween.h"
 
-#include "engine/tween/Timeline.h"
+#include "engine/tween/internal/Timeline.h"
 
 namespace engine {
 namespace {

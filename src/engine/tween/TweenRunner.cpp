@@ -1,8 +1,8 @@
 #include "engine/Engine.h"
 #include "engine/core/Error.h"
 #include "engine/core/Time.h"
-#include "engine/tween/Timeline.h"
 #include "engine/tween/Tweens.h"
+#include "engine/tween/internal/Timeline.h"
 
 namespace engine {
 namespace {

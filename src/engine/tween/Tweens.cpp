@@ -1,7 +1,7 @@
 #include "engine/tween/Tweens.h"
 
 #include "engine/scene/SceneObject.h"
-#include "engine/tween/Timeline.h"
+#include "engine/tween/internal/Timeline.h"
 
 namespace engine::Tweens {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/canvas/CanvasFixture.h"
 #include "engine/canvas/Text.h"
-#include "engine/canvas/text/Font.h"
+#include "engine/canvas/internal/text/Font.h"
 
 namespace engine {
 namespace {

@@ -8,12 +8,12 @@
 #include "engine/core/Screen.h"
 #include "engine/input/Window.h"
 #include "engine/render/Camera.h"
-#include "engine/render/DrawList.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PostProcessVolume.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Texture.h"
+#include "engine/render/internal/DrawList.h"
 #include "support/engine/TestEngine.h"
 
 namespace engine {

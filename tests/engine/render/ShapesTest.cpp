@@ -16,7 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/mesh/MeshShapes.h"
+#include "engine/render/internal/mesh/MeshShapes.h"
 #include "support/engine/TestEngine.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/scene/Cast.h"
+#include "engine/scene/internal/Cast.h"
 
 namespace engine {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioEvent.h"
-#include "engine/audio/Playback.h"
+#include "engine/audio/internal/Playback.h"
 
 namespace test {
 

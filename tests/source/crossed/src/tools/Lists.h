@@ -1,3 +1,4 @@
 #pragma once
 
 #include "engine/audio/Speaker.h"
+#include "engine/audio/internal/Mixer.h"

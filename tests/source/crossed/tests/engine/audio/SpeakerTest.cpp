@@ -1,0 +1,1 @@
+#include "engine/audio/internal/Mixer.h"

@@ -1,0 +1,2 @@
+#include "engine/audio/Speaker.h"
+#include "engine/audio/internal/Mixer.h"
