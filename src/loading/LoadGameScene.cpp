@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/assets/Fields.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/widgets/Slider.h"

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/assets/Content.h"
 #include "engine/assets/Fields.h"
 #include "engine/core/Error.h"
 

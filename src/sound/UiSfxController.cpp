@@ -1,5 +1,6 @@
 #include "sound/UiSfxController.h"
 
+#include "engine/Engine.h"
 #include "hostsdk/QKVQManager.h"
 
 namespace rollcall {

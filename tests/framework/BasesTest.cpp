@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/GameTypes.h"
+#include "engine/assets/Content.h"
 #include "framework/AppVersion.h"
 #include "framework/base/ControllerSwitchableByState.h"
 #include "framework/base/CoreBehaviour.h"

@@ -266,4 +266,13 @@ template struct PlainFieldCodec<Json>;
 template struct PlainFieldCodec<AssetRef>;
 template struct PlainFieldCodec<LayerMask>;
 
+template Json ToJson(const bool&);
+template Json ToJson(const int&);
+template Json ToJson(const float&);
+template Json ToJson(const std::string&);
+template void FromJson(bool&, const Json&, std::string_view);
+template void FromJson(int&, const Json&, std::string_view);
+template void FromJson(float&, const Json&, std::string_view);
+template void FromJson(std::string&, const Json&, std::string_view);
+
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/FieldCodec.h"
 #include "engine/core/Json.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -255,12 +256,10 @@ struct FieldCodec<std::map<std::string, T, Less>> {
     }
 };
 
-// For saved data and plain files: any type that a field may have, except references.
 template <class T>
 Json ToJson(const T& value) {
     return FieldCodec<T>::Write(value);
 }
-// Throws a ContentError that starts with `place`; the value may then be half read.
 template <class T>
 void FromJson(T& value, const Json& json, std::string_view place) {
     FieldContext context;

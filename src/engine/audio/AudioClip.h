@@ -10,7 +10,7 @@ namespace engine {
 //   { "type": "AudioClip", "volume": 0.3, "voices": [{ "notes": "E5 G5 C6", "step": 0.06, "decay": 0.2 }] }
 class AudioClip final : public Asset {
 public:
-    void Describe(Fields& f) override { _recipe.Describe(f); }
+    void Describe(Fields& f) override;
     void Verify() override { _recipe.Verify(); }
 
     float length() const { return _recipe.length(); }

@@ -1,6 +1,7 @@
 #include "engine/canvas/Canvas.h"
 
 #include "engine/Engine.h"
+#include "engine/assets/Fields.h"
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/core/Error.h"
 #include "engine/core/Screen.h"
@@ -14,6 +15,10 @@ Canvas* CanvasAbove(const Canvas& canvas) {
 }
 
 }  // namespace
+
+void Canvas::Describe(Fields& f) {
+    f("sortingOrder", _sortingOrder);
+}
 
 bool Canvas::isRoot() const {
     return !CanvasAbove(*this);

@@ -19,7 +19,7 @@ public:
     // Takes on the screen's size. Runs every frame.
     void FitScreen();
 
-    void Describe(Fields& f) override { f("sortingOrder", _sortingOrder); }
+    void Describe(Fields& f) override;
 
 private:
     void OnCreate() override { FitScreen(); }

@@ -48,7 +48,7 @@ public:
     void setRaycastTarget(bool value) { _raycastTarget = value; }
 
     bool Catches(Vec2 point) const override { return _raycastTarget && rectTransform().ContainsScreenPoint(point); }
-    void Describe(Fields& f) override { f("color", _color)("raycastTarget", _raycastTarget); }
+    void Describe(Fields& f) override;
 
 private:
     Color _color;

@@ -19,9 +19,7 @@ public:
         state.tint.a *= _alpha;
         state.blocksRaycasts &= _blocksRaycasts;
     }
-    void Describe(Fields& f) override {
-        f("alpha", _alpha)("interactable", _interactable)("blocksRaycasts", _blocksRaycasts);
-    }
+    void Describe(Fields& f) override;
 
 private:
     float _alpha = 1;

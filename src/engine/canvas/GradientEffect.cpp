@@ -1,5 +1,7 @@
 #include "engine/canvas/GradientEffect.h"
 
+#include "engine/assets/Fields.h"
+
 namespace engine {
 
 Color Gradient::Evaluate(float position) const {
@@ -27,6 +29,10 @@ void FieldCodec<Gradient>::Read(Gradient& gradient, const FieldSource& source) {
         }
     }
     source.Expect(std::ranges::is_sorted(gradient.keys, {}, &Gradient::Key::position), "positions in rising order");
+}
+
+void GradientEffect::Describe(Fields& f) {
+    f("gradient", _gradient)("horizontal", _horizontal);
 }
 
 }  // namespace engine

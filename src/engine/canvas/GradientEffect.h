@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/assets/Fields.h"
+#include "engine/assets/FieldCodec.h"
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -29,7 +30,7 @@ public:
     void setGradient(Gradient gradient) { _gradient = std::move(gradient); }
     bool horizontal() const { return _horizontal; }
 
-    void Describe(Fields& f) override { f("gradient", _gradient)("horizontal", _horizontal); }
+    void Describe(Fields& f) override;
 
 private:
     Gradient _gradient;

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "engine/assets/Fields.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/GradientEffect.h"
 #include "engine/canvas/internal/draw/Painter.h"

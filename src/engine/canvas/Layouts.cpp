@@ -1,6 +1,7 @@
 #include "engine/canvas/Layouts.h"
 
 #include "engine/Engine.h"
+#include "engine/assets/Fields.h"
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/Text.h"
 #include "engine/core/Error.h"

@@ -1,5 +1,6 @@
 #include "engine/canvas/RectTransform.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/canvas/Canvas.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "engine/assets/Fields.h"
+#include "engine/assets/FieldCodec.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {

@@ -1,6 +1,7 @@
 #include "engine/canvas/Text.h"
 
 #include "engine/Engine.h"
+#include "engine/assets/Fields.h"
 #include "engine/canvas/internal/draw/Painter.h"
 #include "engine/canvas/internal/text/Font.h"
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/Engine.h"
+#include "engine/assets/Fields.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/core/Screen.h"
 #include "engine/debug/Console.h"

@@ -4,6 +4,7 @@
 
 #include "engine/animation/Rig.h"
 #include "engine/animation/RigRenderer.h"
+#include "engine/assets/Fields.h"
 #include "engine/core/Time.h"
 #include "engine/render/internal/DrawList.h"
 #include "engine/scene/SceneObject.h"

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "engine/assets/Fields.h"
+#include "engine/assets/FieldCodec.h"
 #include "engine/core/Random.h"
 #include "engine/render/Renderer.h"
 

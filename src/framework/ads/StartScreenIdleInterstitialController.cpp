@@ -1,5 +1,6 @@
 #include "framework/ads/StartScreenIdleInterstitialController.h"
 
+#include "engine/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "framework/QJSgnl.h"

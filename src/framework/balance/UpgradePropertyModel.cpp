@@ -53,3 +53,6 @@ bool UpgradePropertyModel::TryUpgrade() {
 }
 
 }  // namespace rollcall
+
+template engine::Json engine::ToJson(const rollcall::UpgradeRecord&);
+template void engine::FromJson(rollcall::UpgradeRecord&, const engine::Json&, std::string_view);

@@ -66,3 +66,7 @@ public:
 };
 
 }  // namespace rollcall
+
+// Written and read by UpgradePropertyModel.cpp alone, so that whatever keeps the record needs only this header.
+extern template engine::Json engine::ToJson(const rollcall::UpgradeRecord&);
+extern template void engine::FromJson(rollcall::UpgradeRecord&, const engine::Json&, std::string_view);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 
-#include "engine/assets/Fields.h"
 #include "engine/inject/Injector.h"
 #include "framework/base/Controllers.h"
 #include "framework/settings/GameCoreSettings.h"
@@ -27,7 +27,9 @@ public:
     // The default, after logging an error, for a key that has no pair.
     template <class T>
     T GetConfigValue(const std::string& gameKey, const T& defaultValue) const {
-        static_assert(engine::OneOf<T, bool, int, float, std::string>, "Type is not supported");
+        static_assert(std::is_same_v<T, bool> || std::is_same_v<T, int> || std::is_same_v<T, float> ||
+                          std::is_same_v<T, std::string>,
+                      "Type is not supported");
         const GameCoreSettings::Config* pair = GetConfigByGameKey(gameKey);
         return pair ? remoteConfigGetter->GetConfigValue(pair->serviceKey, defaultValue) : defaultValue;
     }

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/assets/Fields.h"
 #include "engine/core/Math.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/Component.h"
@@ -13,7 +12,7 @@ namespace rollcall {
 
 class LevelBossInfo : public engine::Component {
 public:
-    void Describe(engine::Fields& f) override { f("_hasBoss", _hasBoss); }
+    void Describe(engine::Fields& f) override;
     bool hasBoss() const { return _hasBoss; }
 
 private:
@@ -22,7 +21,7 @@ private:
 
 class LevelId : public engine::Component {
 public:
-    void Describe(engine::Fields& f) override { f("_guid", _guid); }
+    void Describe(engine::Fields& f) override;
     const std::string& guid() const { return _guid; }
 
 private:
@@ -31,7 +30,7 @@ private:
 
 class LevelSeasonInfo : public engine::Component {
 public:
-    void Describe(engine::Fields& f) override { f("_season", _season); }
+    void Describe(engine::Fields& f) override;
     const std::string& season() const { return _season; }
 
 private:
@@ -40,7 +39,7 @@ private:
 
 class LevelVisualBounds : public engine::Component {
 public:
-    void Describe(engine::Fields& f) override { f("_size", _size); }
+    void Describe(engine::Fields& f) override;
     engine::Vec3 size() const { return _size; }
 
 private:
@@ -50,7 +49,7 @@ private:
 // Puts up a sky of its own when it starts.
 class LevelSkybox : public engine::Component {
 public:
-    void Describe(engine::Fields& f) override { f.required("_skybox", _skybox); }
+    void Describe(engine::Fields& f) override;
 
 private:
     void OnStart() override { engine::RenderSettings::Current().skybox = _skybox; }

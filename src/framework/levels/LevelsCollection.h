@@ -5,7 +5,6 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/assets/AssetRef.h"
-#include "engine/assets/Fields.h"
 
 namespace rollcall {
 
@@ -28,7 +27,7 @@ public:
 
 class BonusLevelsCollection : public engine::Asset {
 public:
-    void Describe(engine::Fields& f) override { f("_levelsRef", _levelsRef); }
+    void Describe(engine::Fields& f) override;
     const std::vector<engine::AssetRef>& levelsRef() const { return _levelsRef; }
 
 private:

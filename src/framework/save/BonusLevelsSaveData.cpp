@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/assets/Fields.h"
+
 namespace rollcall {
 namespace {
 
@@ -39,3 +41,6 @@ void BonusLevelsRecord::AddOnce(Indexes& indexes, int index) {
 }
 
 }  // namespace rollcall
+
+template engine::Json engine::ToJson(const rollcall::BonusLevelsRecord&);
+template void engine::FromJson(rollcall::BonusLevelsRecord&, const engine::Json&, std::string_view);

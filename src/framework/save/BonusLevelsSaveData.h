@@ -34,3 +34,7 @@ public:
 };
 
 }  // namespace rollcall
+
+// Written and read by BonusLevelsSaveData.cpp alone, so that whatever keeps the record needs only this header.
+extern template engine::Json engine::ToJson(const rollcall::BonusLevelsRecord&);
+extern template void engine::FromJson(rollcall::BonusLevelsRecord&, const engine::Json&, std::string_view);

@@ -9,7 +9,7 @@ namespace rollcall {
 // The saved overrides of config properties, by key.
 class ConfigPropertiesRecord : public SaveData<ConfigPropertiesRecord> {
 public:
-    void Describe(engine::Fields& f) { f("_configs", _configs); }
+    void Describe(engine::Fields& f);
 
     // Without an override the value becomes null. Its type is whatever the file holds.
     bool TryGetValue(std::string_view key, engine::Json& value) const {
@@ -35,3 +35,7 @@ public:
 };
 
 }  // namespace rollcall
+
+// Written and read by ConfigPropertiesSaveData.cpp alone, so that whatever keeps the record needs only this header.
+extern template engine::Json engine::ToJson(const rollcall::ConfigPropertiesRecord&);
+extern template void engine::FromJson(rollcall::ConfigPropertiesRecord&, const engine::Json&, std::string_view);

@@ -3,7 +3,9 @@
 #include <functional>
 #include <string>
 
-#include "engine/assets/Fields.h"
+#include "engine/assets/FieldCodec.h"
+#include "engine/core/Json.h"
+#include "engine/core/Object.h"
 #include "signals/TheSignal.h"
 
 namespace rollcall {
@@ -104,6 +106,7 @@ protected:
 };
 
 // The base of a saved record T, which lists its stored fields in a Describe and calls DispatchChange when they change.
+// The header that declares a record includes Fields.h, so that whatever keeps one can write and read it.
 template <class T>
 class SaveData {
 public:

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Storage.h"
 #include "framework/AppVersion.h"

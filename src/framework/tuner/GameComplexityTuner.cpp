@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/Fields.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "framework/QJSgnl.h"

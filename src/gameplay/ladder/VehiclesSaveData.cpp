@@ -85,3 +85,6 @@ void VehiclesRecord::ClearNewVehicles() {
 }
 
 }  // namespace rollcall
+
+template engine::Json engine::ToJson(const rollcall::VehiclesRecord&);
+template void engine::FromJson(rollcall::VehiclesRecord&, const engine::Json&, std::string_view);

@@ -51,3 +51,7 @@ public:
 };
 
 }  // namespace rollcall
+
+// Written and read by VehiclesSaveData.cpp alone, so that whatever keeps the record needs only this header.
+extern template engine::Json engine::ToJson(const rollcall::VehiclesRecord&);
+extern template void engine::FromJson(rollcall::VehiclesRecord&, const engine::Json&, std::string_view);

@@ -1,5 +1,6 @@
 #include "meta/gifts/GiftPanelSections.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/inject/Injector.h"
 #include "engine/tween/CanvasTweens.h"
 #include "engine/tween/Tweens.h"

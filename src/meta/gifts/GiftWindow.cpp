@@ -1,5 +1,6 @@
 #include "meta/gifts/GiftWindow.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/tween/CanvasTweens.h"
 #include "engine/tween/Tweens.h"

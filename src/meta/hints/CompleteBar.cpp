@@ -1,8 +1,13 @@
 #include "meta/hints/CompleteBar.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/tween/CanvasTweens.h"
 
 namespace rollcall {
+
+void CompleteBar::Describe(engine::Fields& f) {
+    f.required("_imgBar", _imgBar);
+}
 
 engine::Tween CompleteBar::RunFilling(float time) {
     _imgBar->setFillAmount(0);

@@ -9,7 +9,7 @@ namespace rollcall {
 // A bar that stays hidden until it is asked to fill over a given time.
 class CompleteBar : public CoreView {
 public:
-    void Describe(engine::Fields& f) override { f.required("_imgBar", _imgBar); }
+    void Describe(engine::Fields& f) override;
 
     engine::Tween RunFilling(float time);
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/assets/Fields.h"
 #include "engine/tween/CanvasTweens.h"
 #include "engine/tween/Tweens.h"
 #include "framework/QJSgnl.h"

@@ -1,5 +1,6 @@
 #include "meta/hints/TapHand.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/CanvasTweens.h"

@@ -1,5 +1,6 @@
 #include "meta/hints/TouchInputRepeater.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/core/Time.h"
 #include "engine/tween/CanvasTweens.h"
 #include "engine/tween/Tweens.h"
@@ -12,6 +13,10 @@ constexpr float LiftedScale = 1.2f;
 constexpr float MaxVerticalPixels = 20;
 constexpr float FollowRate = 5;
 }  // namespace
+
+void TouchInputRepeater::Describe(engine::Fields& f) {
+    f.required("_hand", _hand).required("_circles", _circles);
+}
 
 void TouchInputRepeater::Inject(engine::Injector& in) {
     CoreView::Inject(in);

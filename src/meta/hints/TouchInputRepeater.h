@@ -10,7 +10,7 @@ class EventCatcher;
 // A hand that acts out the player's drag, for demonstrations.
 class TouchInputRepeater : public CoreView {
 public:
-    void Describe(engine::Fields& f) override { f.required("_hand", _hand).required("_circles", _circles); }
+    void Describe(engine::Fields& f) override;
     void Inject(engine::Injector& in) override;
     void Construct() override;
 

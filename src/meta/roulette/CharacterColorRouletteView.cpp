@@ -1,5 +1,6 @@
 #include "meta/roulette/CharacterColorRouletteView.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/core/Application.h"
 #include "engine/tween/Tweens.h"
 #include "gameplay/settings/CharacterSettings.h"

@@ -1,5 +1,6 @@
 #include "meta/seasons/GCSeasonsStepView.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/scene/SceneObject.h"
 
 namespace rollcall {

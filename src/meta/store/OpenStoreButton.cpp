@@ -1,8 +1,13 @@
 #include "meta/store/OpenStoreButton.h"
 
+#include "engine/assets/Fields.h"
 #include "meta/common/RewardEffects.h"
 
 namespace rollcall {
+
+void OpenStoreButton::Describe(engine::Fields& f) {
+    f.required("_btn", _btn).required("_imgStore", _imgStore);
+}
 
 void OpenStoreButton::OnStart() {
     _btn->onClick.AddListener([this] { onClick.Dispatch(); });

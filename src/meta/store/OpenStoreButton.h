@@ -9,7 +9,7 @@ namespace rollcall {
 // The button that opens the store; it shakes while a vehicle is new.
 class OpenStoreButton : public engine::Component {
 public:
-    void Describe(engine::Fields& f) override { f.required("_btn", _btn).required("_imgStore", _imgStore); }
+    void Describe(engine::Fields& f) override;
 
     void Shake();
     void StopShake();

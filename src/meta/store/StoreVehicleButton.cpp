@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/assets/Fields.h"
 #include "engine/tween/CanvasTweens.h"
 #include "engine/tween/Tweens.h"
 #include "gameplay/GCSgnl.h"
@@ -90,6 +91,10 @@ void StoreVehicleButton::SetPrice(int price, bool affordable) {
 
 void StoreVehicleButton::PlayVFX() {
     RewardEffects::Burst(*_vfx);
+}
+
+void StoreVehicleRow::Describe(engine::Fields& f) {
+    f.required("_btnTemplate", _btnTemplate);
 }
 
 void StoreVehicleRow::Construct(SignalHub* hub, const VehicleMode* vehicleMode) {

@@ -72,7 +72,7 @@ private:
 // One rung's three cells.
 class StoreVehicleRow : public engine::Component {
 public:
-    void Describe(engine::Fields& f) override { f.required("_btnTemplate", _btnTemplate); }
+    void Describe(engine::Fields& f) override;
     using Component::Construct;
     void Construct(SignalHub* hub, const VehicleMode* vehicleMode);
 

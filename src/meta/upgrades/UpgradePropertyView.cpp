@@ -1,5 +1,6 @@
 #include "meta/upgrades/UpgradePropertyView.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/inject/Injector.h"
 #include "engine/tween/Tweens.h"

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/assets/Fields.h"
 #include "framework/QJSgnl.h"
 #include "framework/UISfxPlayers.h"
 #include "framework/save/SaveProperties.h"

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/assets/Fields.h"
 #include "engine/tween/CanvasTweens.h"
 #include "tools/input/EventCatcher.h"
 

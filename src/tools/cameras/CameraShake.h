@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/assets/Fields.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
@@ -10,10 +9,7 @@ namespace rollcall {
 // Jitters a transform for as long as `shakeDuration` lasts, and otherwise holds it where it was when enabled.
 class CameraShake : public engine::Component {
 public:
-    void Describe(engine::Fields& f) override {
-        f("camTransform", camTransform)("shakeDuration", shakeDuration);
-        f("shakeAmount", shakeAmount)("decreaseFactor", decreaseFactor);
-    }
+    void Describe(engine::Fields& f) override;
 
     engine::Transform* camTransform = nullptr;  // its own if left out
     float shakeDuration = 0;

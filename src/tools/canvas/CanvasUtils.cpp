@@ -1,5 +1,7 @@
 #include "tools/canvas/CanvasUtils.h"
 
+#include "engine/Engine.h"
+#include "engine/canvas/pointer/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 
@@ -22,10 +24,18 @@ Vec3 CanvasUtils::ConvertWorldPosToRectTransformWithScreenSpaceCamera(Vec3 world
     return sight.At(glm::dot(parent.transform().position() - sight.origin, normal) / approach);
 }
 
+bool UiUtils::IsPointerOverSceneObject() {
+    return IsPointerOverSceneObject(engine::Service<engine::EventSystem>());
+}
+
 bool UiUtils::IsPointerOverSceneObject(const engine::EventSystem& eventSystem) {
     if (IsPointerOverUIObject(eventSystem)) return true;
     const auto touches = engine::Service<engine::Input>().touches();
     return !touches.empty() && touches.front().began && eventSystem.Raycast(touches.front().position);
+}
+
+bool UiUtils::IsPointerOverUIObject() {
+    return IsPointerOverUIObject(engine::Service<engine::EventSystem>());
 }
 
 bool UiUtils::IsPointerOverUIObject(const engine::EventSystem& eventSystem) {

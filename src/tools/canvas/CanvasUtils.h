@@ -1,12 +1,11 @@
 #pragma once
 
-#include "engine/Engine.h"
 #include "engine/canvas/RectTransform.h"
-#include "engine/canvas/pointer/EventSystem.h"
 
 namespace engine {
 class Camera;
-}
+class EventSystem;
+}  // namespace engine
 
 namespace rollcall {
 
@@ -25,10 +24,13 @@ engine::Vec3 ConvertWorldPosToRectTransformWithScreenSpaceCamera(engine::Vec3 wo
 
 namespace UiUtils {
 
-// The mouse is over the interface, or the first finger has just come down on it.
-bool IsPointerOverSceneObject(const engine::EventSystem& eventSystem = engine::Service<engine::EventSystem>());
+// The mouse is over the interface, or the first finger has just come down on it; of the running engine's pointer
+// events unless told whose.
+bool IsPointerOverSceneObject();
+bool IsPointerOverSceneObject(const engine::EventSystem& eventSystem);
 // The mouse is over the interface.
-bool IsPointerOverUIObject(const engine::EventSystem& eventSystem = engine::Service<engine::EventSystem>());
+bool IsPointerOverUIObject();
+bool IsPointerOverUIObject(const engine::EventSystem& eventSystem);
 
 }  // namespace UiUtils
 }  // namespace rollcall

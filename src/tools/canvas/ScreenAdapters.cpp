@@ -1,5 +1,6 @@
 #include "tools/canvas/ScreenAdapters.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"

@@ -1,5 +1,6 @@
 #include "tools/canvas/Wobbler.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/core/Error.h"
 #include "engine/tween/CanvasTweens.h"

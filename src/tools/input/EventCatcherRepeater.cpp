@@ -1,5 +1,6 @@
 #include "tools/input/EventCatcherRepeater.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
 #include "engine/core/Error.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/assets/Fields.h"
 #include "engine/scene/SceneObject.h"
 
 namespace rollcall {
@@ -8,7 +7,7 @@ namespace rollcall {
 // Puts its object on a level circle around `offset`, `angle` degrees from the X axis towards Z.
 class RadiusEdgeMover : public engine::Component {
 public:
-    void Describe(engine::Fields& f) override { f("angle", angle)("radius", radius)("offset", offset); }
+    void Describe(engine::Fields& f) override;
 
     void Set() {
         const float radians = angle * engine::Math::DegToRad;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/assets/Fields.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenAnimation.h"
@@ -10,7 +9,7 @@ namespace rollcall {
 // Plays authored tweens one after another, from its start on.
 class TweenAnimationSequence : public engine::Component {
 public:
-    void Describe(engine::Fields& f) override { f("_animations", _animations)("_loops", _loops); }
+    void Describe(engine::Fields& f) override;
 
 private:
     void OnStart() override {

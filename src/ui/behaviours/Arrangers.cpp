@@ -1,5 +1,6 @@
 #include "ui/behaviours/Arrangers.h"
 
+#include "engine/assets/Fields.h"
 #include "tools/math/VectorExtensions.h"
 #include "tools/scene/SceneObjectExtensions.h"
 #include "tools/scene/TransformExtensions.h"

@@ -1,5 +1,6 @@
 #include "ui/behaviours/ConsistentSwitcher.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/render/Renderer.h"
 
 namespace rollcall {

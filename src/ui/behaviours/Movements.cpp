@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/assets/Fields.h"
+
 namespace rollcall {
 namespace {
 

@@ -1,5 +1,6 @@
 #include "ui/behaviours/Rotations.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/core/Error.h"
 #include "engine/inject/Injector.h"
 #include "engine/render/Camera.h"

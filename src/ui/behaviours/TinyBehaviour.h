@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/assets/Fields.h"
 #include "engine/core/Time.h"
 #include "framework/base/CoreBehaviour.h"
 #include "framework/base/UpdateMethod.h"
@@ -13,7 +12,7 @@ class TinyBehaviour : public CoreBehaviour {};
 // Takes one step at the moment that its authored "_updateMethod" names, and none if that is left out.
 class TinyBehaviourUpdate : public TinyBehaviour {
 public:
-    void Describe(engine::Fields& f) override { f("_updateMethod", _updateMethod); }
+    void Describe(engine::Fields& f) override;
 
 protected:
     virtual void UpdateSelf(float dt) = 0;

@@ -8,10 +8,7 @@ namespace rollcall {
 // A wobble that starts unseen and, unless "playAtStart" is false, plays as soon as its object is active.
 class WobbleAnimation : public Wobbler {
 public:
-    void Describe(engine::Fields& f) override {
-        Wobbler::Describe(f);
-        f("playAtStart", playAtStart)("duration", duration);
-    }
+    void Describe(engine::Fields& f) override;
 
     bool playAtStart = true;
 

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/assets/Fields.h"
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"

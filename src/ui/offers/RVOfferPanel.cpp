@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/Fields.h"
 #include "engine/tween/Tweens.h"
 #include "framework/UISfxPlayers.h"
 #include "framework/levels/LevelManager.h"

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/assets/Fields.h"
 #include "engine/tween/Tweens.h"
 #include "framework/UISfxPlayers.h"
 #include "framework/levels/LevelManager.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/Fields.h"
 #include "engine/tween/CanvasTweens.h"
 #include "framework/QJStr.h"
 #include "framework/UISfxPlayers.h"

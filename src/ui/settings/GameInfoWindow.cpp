@@ -1,5 +1,6 @@
 #include "ui/settings/GameInfoWindow.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/tween/CanvasTweens.h"
 #include "framework/AppVersion.h"
 #include "framework/QJStr.h"

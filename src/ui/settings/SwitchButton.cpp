@@ -1,5 +1,6 @@
 #include "ui/settings/SwitchButton.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/render/Texture.h"
 
 namespace rollcall {

@@ -1,5 +1,6 @@
 #include "ui/settings/UserSettingsDialog.h"
 
+#include "engine/assets/Fields.h"
 #include "framework/QJSgnl.h"
 #include "framework/UISfxPlayers.h"
 #include "framework/config/QJGameConfigs.h"

@@ -1,5 +1,6 @@
 #include "ui/settings/UserSettingsView.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/canvas/Layouts.h"
 #include "engine/tween/CanvasTweens.h"
 #include "framework/QJSgnl.h"

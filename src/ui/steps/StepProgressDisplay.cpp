@@ -2,9 +2,14 @@
 
 #include <stdexcept>
 
+#include "engine/assets/Fields.h"
 #include "framework/progress/Seasons.h"
 
 namespace rollcall {
+
+void StepProgressDisplay::Describe(engine::Fields& f) {
+    f.required("_stepViewSample", _stepViewSample);
+}
 
 void StepProgressDisplay::Construct(StepModel* model) {
     _stepViewSample->object().SetActive(false);
@@ -35,6 +40,10 @@ void SeasonProgressDisplayWithSelector::MoveSelector(int step) {
     if (step < 0 || step >= std::ssize(stepViews)) return;
     _imgSelector->transform().SetParent(&stepViews[step]->transform(), engine::Keep::Local);
     _imgSelector->transform().setLocalPosition({});
+}
+
+void BossSeasonStepProgressModule::Describe(engine::Fields& f) {
+    f("_bossPointerSample", _bossPointerSample)("_bossPointers", _bossPointers);
 }
 
 void BossSeasonStepProgressModule::Inject(engine::Injector& in) {

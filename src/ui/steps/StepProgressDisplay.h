@@ -13,7 +13,7 @@ struct StepModel;
 // A row of steps, which a StepProgressDisplayBuilder copies from `_stepViewSample`.
 class StepProgressDisplay : public CoreView {
 public:
-    void Describe(engine::Fields& f) override { f.required("_stepViewSample", _stepViewSample); }
+    void Describe(engine::Fields& f) override;
 
     using CoreView::Construct;
     // The model must last as long as the scene.
@@ -65,9 +65,7 @@ public:
 // one.
 class BossSeasonStepProgressModule : public StepProgressDisplayModule {
 public:
-    void Describe(engine::Fields& f) override {
-        f("_bossPointerSample", _bossPointerSample)("_bossPointers", _bossPointers);
-    }
+    void Describe(engine::Fields& f) override;
     void Inject(engine::Injector& in) override;
     void Validate() override;
 

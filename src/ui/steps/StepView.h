@@ -16,9 +16,7 @@ public:
 // Has one mark for the current step and another for those behind it.
 class SimpleStepView : public StepView {
 public:
-    void Describe(engine::Fields& f) override {
-        f.required("_imgSelected", _imgSelected).required("_imgPassed", _imgPassed);
-    }
+    void Describe(engine::Fields& f) override;
 
     void SetNotSelected(bool) override { Mark(nullptr); }
     void SetSelected(bool) override { Mark(_imgSelected); }
@@ -37,7 +35,7 @@ private:
 // Lights up once it has been passed.
 class SimpleOnOffStepView : public StepView {
 public:
-    void Describe(engine::Fields& f) override { f.required("_imgOn", _imgOn).required("_imgOff", _imgOff); }
+    void Describe(engine::Fields& f) override;
 
     void SetNotSelected(bool) override { Light(false); }
     void SetSelected(bool) override { Light(false); }

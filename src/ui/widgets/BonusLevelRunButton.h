@@ -10,7 +10,7 @@ namespace rollcall {
 // shows it.
 class BonusLevelRunButton : public CoreView {
 public:
-    void Describe(engine::Fields& f) override { f.required("_button", _button).required("_icon", _icon); }
+    void Describe(engine::Fields& f) override;
 
     engine::Button* button() const { return _button; }
     // Rattles the icon now and then, for as long as the button lives.

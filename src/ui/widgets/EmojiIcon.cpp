@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/assets/Fields.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/Texture.h"

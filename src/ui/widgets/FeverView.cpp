@@ -1,5 +1,6 @@
 #include "ui/widgets/FeverView.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/tween/CanvasTweens.h"
 
 namespace rollcall {

@@ -1,5 +1,6 @@
 #include "ui/widgets/HintView.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/tween/CanvasTweens.h"
 #include "framework/QJSgnl.h"
@@ -16,6 +17,10 @@ void HintView::Inject(engine::Injector& in) {
 void HintView::FadeOutAndDestroy() {
     if (isDestroyed()) return;
     engine::Tweens::Fade(*GetComponent<engine::CanvasGroup>(), 0, 0.5f).OnComplete([this] { Destroy(); });
+}
+
+void DeactivateHintViewOnState::Describe(engine::Fields& f) {
+    f.required("_state", _state);
 }
 
 void DeactivateHintViewOnState::Construct() {

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/assets/Fields.h"
 #include "framework/windows/UIWindow.h"
 
 namespace rollcall {
@@ -23,7 +22,7 @@ protected:
 // A hint that goes when the game enters the state `_state`.
 class DeactivateHintViewOnState : public HintView {
 public:
-    void Describe(engine::Fields& f) override { f.required("_state", _state); }
+    void Describe(engine::Fields& f) override;
     void Construct() override;
 
 private:

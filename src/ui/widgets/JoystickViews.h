@@ -12,7 +12,7 @@ namespace rollcall {
 // A joystick that appears under the finger.
 class JoystickView : public CoreUIView, public IJoystickScreenAgent {
 public:
-    void Describe(engine::Fields& f) override { f.required("_pointer", _pointer); }
+    void Describe(engine::Fields& f) override;
 
     void JoystickStartUsing() override { Show(); }
     void JoystickStopUsing() override { Hide(); }
@@ -26,9 +26,7 @@ private:
 // A joystick that keeps its place, and is taken hold of inside `_bounds`.
 class FixedJoystickView : public CoreUIView, public IFixedJoystickScreenAgent {
 public:
-    void Describe(engine::Fields& f) override {
-        f.required("_pointer", _pointer).required("_bounds", _bounds)("_id", _id);
-    }
+    void Describe(engine::Fields& f) override;
 
     const std::string& id() const override { return _id; }
     bool IsPointerInside(engine::Vec2 position) const override { return _bounds->ContainsScreenPoint(position); }

@@ -2,11 +2,16 @@
 
 #include <locale>
 
+#include "engine/assets/Fields.h"
 #include "framework/bonus/BonusLevelsController.h"
 #include "framework/levels/Level.h"
 #include "framework/save/SaveProperties.h"
 
 namespace rollcall {
+
+void LevelDisplay::Describe(engine::Fields& f) {
+    f.required("_txtLevel", _txtLevel)("_prefix", _prefix);
+}
 
 void LevelDisplay::Inject(engine::Injector& in) {
     CoreView::Inject(in);
@@ -15,6 +20,10 @@ void LevelDisplay::Inject(engine::Injector& in) {
 
 void LevelDisplay::OnStart() {
     _txtLevel->setText(_prefix + std::to_string(ShownLevelNumber(bonusLevelsController, levelNum->number())));
+}
+
+void LevelNameDisplay::Describe(engine::Fields& f) {
+    f.required("_txtLevelName", _txtLevelName)("_upperCase", _upperCase);
 }
 
 void LevelNameDisplay::Inject(engine::Injector& in) {
@@ -30,12 +39,20 @@ void LevelNameDisplay::OnStart() {
     _txtLevelName->setText(std::move(text));
 }
 
+void EnableFromLevel::Describe(engine::Fields& f) {
+    f("_fromLevel", _fromLevel);
+}
+
 void EnableFromLevel::Inject(engine::Injector& in) {
     in(levelNum);
 }
 
 void EnableFromLevel::OnStart() {
     object().SetActive(levelNum->number() >= _fromLevel);
+}
+
+void LevelProgressDisplay::Describe(engine::Fields& f) {
+    f.required("_slider", _slider);
 }
 
 }  // namespace rollcall

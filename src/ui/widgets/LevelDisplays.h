@@ -15,7 +15,7 @@ class LevelNumSaveProperty;
 // Shows the level's number after `_prefix`.
 class LevelDisplay : public CoreView {
 public:
-    void Describe(engine::Fields& f) override { f.required("_txtLevel", _txtLevel)("_prefix", _prefix); }
+    void Describe(engine::Fields& f) override;
     void Inject(engine::Injector& in) override;
 
     LevelNumSaveProperty* levelNum = nullptr;
@@ -31,7 +31,7 @@ private:
 // Shows the level's name.
 class LevelNameDisplay : public CoreView {
 public:
-    void Describe(engine::Fields& f) override { f.required("_txtLevelName", _txtLevelName)("_upperCase", _upperCase); }
+    void Describe(engine::Fields& f) override;
     void Inject(engine::Injector& in) override;
 
     Level* level = nullptr;
@@ -46,7 +46,7 @@ private:
 // Shows how far the player has come.
 class LevelProgressDisplay : public CoreView {
 public:
-    void Describe(engine::Fields& f) override { f.required("_slider", _slider); }
+    void Describe(engine::Fields& f) override;
 
     void SetProgress(float value) { _slider->setValue(value); }
 
@@ -57,7 +57,7 @@ private:
 // Keeps its object active only from the saved level number `_fromLevel` on.
 class EnableFromLevel : public engine::Component {
 public:
-    void Describe(engine::Fields& f) override { f("_fromLevel", _fromLevel); }
+    void Describe(engine::Fields& f) override;
     void Inject(engine::Injector& in) override;
 
     LevelNumSaveProperty* levelNum = nullptr;

@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/assets/Fields.h"
+
 namespace rollcall {
 
 void LevelTimer::Describe(engine::Fields& f) {

@@ -1,5 +1,6 @@
 #include "ui/widgets/PopUpView.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/tween/CanvasTweens.h"
 
@@ -13,6 +14,10 @@ void PopUpView::AnimateVar1(float endValue) {
         .Join(engine::Tweens::MoveAnchored(engine::RectTransform::Of(object()), {0, endValue}, 0.75f).Relative())
         .Append(engine::Tweens::Fade(group, 0, 0.3f))
         .OnComplete([this] { onComplete.Dispatch(); });
+}
+
+void TextPopUpView::Describe(engine::Fields& f) {
+    f.required("_text", _text);
 }
 
 }  // namespace rollcall

@@ -20,7 +20,7 @@ public:
 // A pop-up that says a word or a number.
 class TextPopUpView : public PopUpView {
 public:
-    void Describe(engine::Fields& f) override { f.required("_text", _text); }
+    void Describe(engine::Fields& f) override;
 
     engine::Text* text() const { return _text; }
 

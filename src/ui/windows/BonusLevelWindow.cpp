@@ -1,5 +1,6 @@
 #include "ui/windows/BonusLevelWindow.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/render/Texture.h"
 #include "framework/QJStr.h"
 #include "framework/bonus/BonusLevelsController.h"

@@ -1,5 +1,6 @@
 #include "ui/windows/GameplayMenuWindow.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/tween/CanvasTweens.h"
 #include "framework/QJSgnl.h"

@@ -1,5 +1,6 @@
 #include "ui/windows/LevelEndWindow.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/tween/Tweens.h"
 #include "framework/QJStr.h"

@@ -1,5 +1,6 @@
 #include "ui/windows/LevelFailWindow.h"
 
+#include "engine/assets/Fields.h"
 #include "framework/UISfxPlayers.h"
 #include "framework/levels/BonusLevelsModel.h"
 #include "framework/levels/Level.h"

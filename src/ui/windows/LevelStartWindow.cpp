@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/assets/Fields.h"
 #include "engine/core/Math.h"
 #include "engine/storage/Storage.h"
 #include "engine/tween/CanvasTweens.h"

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/assets/Fields.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "framework/QJStr.h"
 

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/assets/Content.h"
+#include "engine/assets/Fields.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Application.h"
 #include "engine/scene/Scenes.h"

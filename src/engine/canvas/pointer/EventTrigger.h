@@ -14,7 +14,7 @@ public:
     void OnDrag(const PointerEventData&) override { _drag.Invoke(); }
 
     bool Catches(Vec2 point) const override { return rectTransform().ContainsScreenPoint(point); }
-    void Describe(Fields& f) override { f("pointerDown", _pointerDown)("pointerUp", _pointerUp)("drag", _drag); }
+    void Describe(Fields& f) override;
 
 private:
     Event _pointerDown, _pointerUp, _drag;

@@ -1,5 +1,6 @@
 #include "engine/canvas/widgets/Button.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/core/Time.h"
 

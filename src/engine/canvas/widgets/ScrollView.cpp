@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/Engine.h"
+#include "engine/assets/Fields.h"
 #include "engine/canvas/pointer/EventSystem.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -26,6 +27,10 @@ void RectMask::Affect(CanvasState& state) const {
     const Rect outer = state.clip.value_or(own);
     const Vec2 min = glm::max(own.min, outer.min);
     state.clip = {min, glm::max(glm::min(own.max(), outer.max()) - min, 0.0f)};
+}
+
+void ScrollView::Describe(Fields& f) {
+    f.required("content", _content)("horizontal", _horizontal);
 }
 
 float ScrollView::offset() const {

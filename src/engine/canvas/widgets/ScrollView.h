@@ -24,7 +24,7 @@ public:
     void OnEndDrag(const PointerEventData&) override { _dragged = false; }
 
     bool Catches(Vec2 point) const override { return rectTransform().ContainsScreenPoint(point); }
-    void Describe(Fields& f) override { f.required("content", _content)("horizontal", _horizontal); }
+    void Describe(Fields& f) override;
 
 private:
     // The lowest and the highest place that the content may rest at.

@@ -1,5 +1,7 @@
 #include "engine/canvas/widgets/Slider.h"
 
+#include "engine/assets/Fields.h"
+
 namespace engine {
 
 void Slider::Describe(Fields& f) {

@@ -1,5 +1,6 @@
 #include "engine/particles/internal/CanvasParticles.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/canvas/internal/draw/Painter.h"
 #include "engine/core/Error.h"
 #include "engine/particles/ParticleSystem.h"

@@ -1,5 +1,6 @@
 #include "framework/modules/debug/CheatAndDebugService.h"
 
+#include "engine/assets/Content.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/core/Log.h"
 #include "engine/inject/Container.h"

@@ -1,5 +1,6 @@
 #include "framework/modules/debug/DebugLogConsole.h"
 
+#include "engine/Engine.h"
 #include "framework/modules/debug/CheatAndDebugSettings.h"
 
 namespace rollcall {
