@@ -8,7 +8,6 @@
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Error.h"
 #include "engine/scene/Scenes.h"
-#include "engine/streams/Streams.h"
 
 namespace engine {
 
@@ -16,10 +15,9 @@ namespace engine {
 class ContextTicker {
 public:
     ContextTicker() {
-        // The streams are given their place in the frame first: a controller then acts on this step's input.
-        Streams::EveryPhysicsStep();
-        Engine::Current().On(Phase::Tick, [this] { Run(&Context::_tickables, &ITickable::Tick); });
-        Engine::Current().On(Phase::FixedTick, [this] { Run(&Context::_fixedTickables, &IFixedTickable::FixedTick); });
+        Engine::Current().On(Step::ContextTicks, [this] { Run(&Context::_tickables, &ITickable::Tick); });
+        Engine::Current().On(Step::ContextFixedTicks,
+                             [this] { Run(&Context::_fixedTickables, &IFixedTickable::FixedTick); });
     }
 
     void Add(Context& context) { _contexts.emplace_back(&context); }
