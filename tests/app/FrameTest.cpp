@@ -9,6 +9,7 @@ namespace {
 
 std::vector<std::string> NamesOf(const std::vector<engine::Step>& steps) {
     std::vector<std::string> names;
+    names.reserve(steps.size());
     for (engine::Step step : steps) names.emplace_back(engine::FrameOrder[static_cast<size_t>(step)].name);
     return names;
 }

@@ -117,7 +117,8 @@ TEST(Math, EulerAnglesTurnZThenXThenYAndReadBack) {
     EXPECT_LT(glm::distance(Math::Euler({0, 90, 0}) * Forward, Right), 1e-5f);
     EXPECT_LT(glm::distance(Math::Euler({90, 0, 0}) * Up, Forward), 1e-5f);
     EXPECT_LT(glm::distance(Math::Euler({90, 90, 90}) * Right, Right), 1e-5f);
-    for (Vec3 angles : {Vec3(0, 0, 0), Vec3(30, 200, 315), Vec3(350, 10, 0), Vec3(90, 40, 0), Vec3(270, 300, 0)}) {
+    for (const Vec3& angles :
+         {Vec3(0, 0, 0), Vec3(30, 200, 315), Vec3(350, 10, 0), Vec3(90, 40, 0), Vec3(270, 300, 0)}) {
         EXPECT_LT(glm::distance(Math::ToEuler(Math::Euler(angles)), angles), 0.05f) << angles.x;
     }
 }
