@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include <fmt/core.h>
+
 #include "engine/assets/TypeRegistry.h"
 #include "engine/assets/internal/ContentStore.h"
 #include "engine/core/Error.h"
@@ -12,6 +14,27 @@ namespace engine {
 namespace {
 
 constexpr int MostStepsPerFrame = 6;
+constexpr size_t PhaseCount = static_cast<size_t>(Phase::Layout) + 1;
+
+constexpr bool ListsEachStepInTurn() {
+    for (size_t i = 0; i < std::size(FrameOrder); ++i) {
+        if (FrameOrder[i].step != static_cast<Step>(i)) return false;
+        if (i > 0 && FrameOrder[i].phase < FrameOrder[i - 1].phase) return false;
+    }
+    return true;
+}
+static_assert(ListsEachStepInTurn(), "FrameOrder lists the steps in the order of Step, and the phases in theirs");
+
+// Where each phase's steps begin in FrameOrder; they end where the next phase's begin.
+constexpr std::array<size_t, PhaseCount + 1> PhaseStarts = [] {
+    std::array<size_t, PhaseCount + 1> starts{};
+    size_t step = 0;
+    for (size_t phase = 0; phase <= PhaseCount; ++phase) {
+        while (step < std::size(FrameOrder) && static_cast<size_t>(FrameOrder[step].phase) < phase) ++step;
+        starts[phase] = step;
+    }
+    return starts;
+}();
 
 }  // namespace
 
@@ -57,17 +80,33 @@ void Engine::Step(float seconds) {
     clock.inStep = false;
     clock.DropLateSteps();
 
-    for (auto phase = static_cast<size_t>(Phase::Interpolate); phase < _steps.size(); ++phase) {
+    for (auto phase = static_cast<size_t>(Phase::Interpolate); phase < PhaseCount; ++phase) {
         Run(static_cast<Phase>(phase));
     }
 }
 
 void Engine::Run(Phase phase) {
-    for (const auto& step : _steps[static_cast<size_t>(phase)]) Guarded(step);
+    const auto at = static_cast<size_t>(phase);
+    // By index: a step may make a service that registers a later one, which then runs in this frame already.
+    for (size_t step = PhaseStarts[at]; step < PhaseStarts[at + 1]; ++step) {
+        if (_steps[step]) Guarded(_steps[step]);
+    }
 }
 
-void Engine::On(Phase phase, std::function<void()> step) {
-    _steps[static_cast<size_t>(phase)].push_back(std::move(step));
+void Engine::On(engine::Step step, std::function<void()> call) {
+    const auto at = static_cast<size_t>(step);
+    if (at >= _steps.size()) throw std::logic_error(fmt::format("The step {} has no place in the frame's order.", at));
+    if (_steps[at]) throw std::logic_error(fmt::format("The step {} is registered already.", FrameOrder[at].name));
+    _steps[at] = std::move(call);
+}
+
+std::vector<engine::Step> Engine::StepsOf(Phase phase) const {
+    std::vector<engine::Step> steps;
+    const auto at = static_cast<size_t>(phase);
+    for (size_t step = PhaseStarts[at]; step < PhaseStarts[at + 1]; ++step) {
+        if (_steps[step]) steps.push_back(static_cast<engine::Step>(step));
+    }
+    return steps;
 }
 
 void Engine::OnSceneEnd(std::function<void(Scene&)> cancel) {

@@ -70,9 +70,9 @@ void RecordLevel(const char* event, int level) {
 class ShownPages {
 public:
     ShownPages() {
-        // Made first, so that the frame's keys are in before the pages look at them.
+        // Made now, so that the input's frame has begun by the time the pages first look at its keys.
         engine::Service<engine::Input>();
-        engine::Engine::Current().On(engine::Phase::Input, [this] { CloseNewestOnBack(); });
+        engine::Engine::Current().On(engine::Step::BackKey, [this] { CloseNewestOnBack(); });
     }
 
     void Add(engine::SceneObject& page, std::function<void()> close) {

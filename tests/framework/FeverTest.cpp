@@ -33,7 +33,7 @@ engine::Container& Filled(engine::Container& scene) {
 class Fever : public testing::Test {
 protected:
     Fever() {
-        world.engine.On(engine::Phase::Tick, [this] { fever.Tick(); });
+        world.engine.On(engine::Step::ContextTicks, [this] { fever.Tick(); });
     }
     void Gain(int times) {
         while (times-- > 0) fever.Gain();

@@ -14,7 +14,7 @@
 namespace engine {
 namespace {
 
-using Animators = PhaseList<Animator, Phase::Animation>;
+using Animators = PhaseList<Animator, Step::Animators>;
 
 // Spreads the starts of loops evenly. It draws no random numbers, so posing bodies for a picture cannot change a run.
 struct Stagger {

@@ -47,7 +47,7 @@ AudioOutput::AudioOutput(Device device)
         return device == Device::Speakers ? Mixer::OpenSpeakers() : Mixer::OpenLoopback(device == Device::Loopback);
     });
     TakeOverMixer();
-    Engine::Current().On(Phase::Audio, [this] { Step(); });
+    Engine::Current().On(Step::SoundOutput, [this] { Step(); });
 }
 
 AudioOutput::~AudioOutput() = default;

@@ -38,7 +38,7 @@ int DepthOf(const LayoutGroup* layout) {
 
 CanvasSystem::CanvasSystem() {
     Service<EventSystem>();
-    Engine::Current().On(Phase::Layout, [this] { LayOut(); });
+    Engine::Current().On(Step::CanvasLayout, [this] { LayOut(); });
     Service<RenderWorld>().AddOverlay(RenderWorld::OverlayOrder::Canvas, [](IVec2 size, gl::DrawStats& stats) {
         Service<CanvasPass>().Draw(size, stats);
     });

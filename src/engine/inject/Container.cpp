@@ -4,7 +4,6 @@
 
 #include <fmt/core.h>
 
-#include "engine/inject/Context.h"
 #include "engine/scene/Scenes.h"
 
 namespace engine {
@@ -17,6 +16,15 @@ struct RootContainer {
 bool TakesPartInAPhase(Injectable* object) {
     return dynamic_cast<IInitializable*>(object) || dynamic_cast<ITickable*>(object) ||
            dynamic_cast<IFixedTickable*>(object) || dynamic_cast<IDisposable*>(object);
+}
+
+void Gather(SceneObject& object, const INestedContext* own, Container::Contents& contents) {
+    if (auto* nested = object.GetComponent<INestedContext>(); nested && nested != own)
+        return contents.nested.push_back(nested);
+    for (const auto& component : object.components()) {
+        if (component->alive()) contents.components.push_back(component.get());
+    }
+    for (const Transform* child : object.transform().children()) Gather(child->object(), own, contents);
 }
 
 std::string Describe(const Request& request, const Injectable* asker) {
@@ -53,6 +61,12 @@ private:
 
 Container& Container::Root() {
     return Scenes::app().Get<RootContainer>().container;
+}
+
+Container::Contents Container::Survey(const std::vector<SceneObject*>& trees, const INestedContext* own) {
+    Contents contents;
+    for (SceneObject* tree : trees) Gather(*tree, own, contents);
+    return contents;
 }
 
 Binding& Container::BindInstance(Injectable* instance) {
@@ -167,12 +181,12 @@ void Container::Inject(Injectable& object) {
 }
 
 void Container::InjectObject(SceneObject& tree) {
-    const Context::Contents contents = Context::Survey({&tree}, nullptr);
+    const Contents contents = Survey({&tree}, nullptr);
     std::vector<Node*> nodes;
     nodes.reserve(contents.components.size());
     for (Component* component : contents.components) nodes.push_back(&NodeOf(*component));
     Complete(nodes);
-    for (ObjectContext* nested : contents.nested) nested->Run(*this);
+    for (INestedContext* nested : contents.nested) nested->Run(*this);
 }
 
 SceneObject* Container::Instantiate(const SceneObject& original, Transform* parent) {

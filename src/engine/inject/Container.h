@@ -12,6 +12,16 @@
 
 namespace engine {
 
+class Container;
+
+// A part of a tree that fills a container of its own. A container that injects the tree leaves that part alone, and
+// once the rest is constructed, runs it below itself.
+class INestedContext {
+public:
+    virtual ~INestedContext() = default;
+    virtual void Run(Container& parent) = 0;
+};
+
 // One entry of a container. It answers for the object's class, its bases and its interfaces alike.
 class Binding {
 public:
@@ -51,8 +61,17 @@ public:
     Container(const Container&) = delete;
     Container& operator=(const Container&) = delete;
 
+    // What a container injects of some trees: their living components, and the nested contexts that see to the
+    // parts below them.
+    struct Contents {
+        std::vector<Component*> components;
+        std::vector<INestedContext*> nested;
+    };
+
     // The top level, which lasts as long as the engine.
     static Container& Root();
+    // All components of the trees, except below a nested context other than `own`.
+    static Contents Survey(const std::vector<SceneObject*>& trees, const INestedContext* own);
 
     // One shared T. Its C++ constructor runs now, so leave the work to Construct.
     template <class T, class... Args>
@@ -102,7 +121,7 @@ public:
 
     // Each object is injected once only.
     void Inject(Injectable& object);
-    // Every component of the tree, inactive ones too. An ObjectContext in it runs, and sees to its own part.
+    // Every component of the tree, inactive ones too. A nested context in it runs, and sees to its own part.
     void InjectObject(SceneObject& tree);
     // A copy, in this container's scene if it has no parent, that is injected before any of its hooks runs.
     SceneObject* Instantiate(const SceneObject& original, Transform* parent = nullptr);

@@ -8,7 +8,6 @@
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Error.h"
 #include "engine/scene/Scenes.h"
-#include "engine/streams/Streams.h"
 
 namespace engine {
 
@@ -16,10 +15,9 @@ namespace engine {
 class ContextTicker {
 public:
     ContextTicker() {
-        // The streams are given their place in the frame first: a controller then acts on this step's input.
-        Streams::EveryPhysicsStep();
-        Engine::Current().On(Phase::Tick, [this] { Run(&Context::_tickables, &ITickable::Tick); });
-        Engine::Current().On(Phase::FixedTick, [this] { Run(&Context::_fixedTickables, &IFixedTickable::FixedTick); });
+        Engine::Current().On(Step::ContextTicks, [this] { Run(&Context::_tickables, &ITickable::Tick); });
+        Engine::Current().On(Step::ContextFixedTicks,
+                             [this] { Run(&Context::_fixedTickables, &IFixedTickable::FixedTick); });
     }
 
     void Add(Context& context) { _contexts.emplace_back(&context); }
@@ -45,15 +43,6 @@ struct Project {
     std::vector<std::function<void()>> preInstall;
 };
 
-void Gather(SceneObject& object, const Context* own, Context::Contents& contents) {
-    if (auto* context = object.GetComponent<ObjectContext>(); context && context != own)
-        return contents.nested.push_back(context);
-    for (const auto& component : object.components()) {
-        if (component->alive()) contents.components.push_back(component.get());
-    }
-    for (const Transform* child : object.transform().children()) Gather(child->object(), own, contents);
-}
-
 Container& NewContainer(Scene& scene, Container& parent) {
     return *scene.Own(std::make_shared<Container>(scene, &parent));
 }
@@ -71,18 +60,12 @@ void Bound::BindInto(Container& container) {
     }
 }
 
-Context::Contents Context::Survey(const std::vector<SceneObject*>& trees, const Context* own) {
-    Contents contents;
-    for (SceneObject* tree : trees) Gather(*tree, own, contents);
-    return contents;
-}
-
 void Context::Install(Container& container, const std::vector<SceneObject*>& trees) {
     if (_container) throw std::logic_error(object().path() + " has run already.");
     _container = &container;
     const Scenes::Within scope(container.scene());
 
-    Contents contents = Survey(trees, this);
+    Container::Contents contents = Container::Survey(trees, dynamic_cast<const INestedContext*>(this));
     _nested = std::move(contents.nested);
     for (Component* component : contents.components) {
         container.Queue(*component);
@@ -101,7 +84,7 @@ void Context::Install(Container& container, const std::vector<SceneObject*>& tre
 void Context::Resolve() {
     const Scenes::Within scope(_container->scene());
     _container->ResolveRoots();
-    for (ObjectContext* nested : std::exchange(_nested, {})) nested->Run(*_container);
+    for (INestedContext* nested : std::exchange(_nested, {})) nested->Run(*_container);
 
     _disposables = _container->Members<IDisposable>();
     for (IInitializable* member : _container->Members<IInitializable>()) member->Initialize();

@@ -4,7 +4,6 @@
 
 namespace engine {
 
-class ObjectContext;
 class TypeRegistry;
 
 // Fills a context's container. It is injected, from what is bound so far, before it is asked to.
@@ -35,13 +34,6 @@ private:
 // runs the phases of what is bound until it is destroyed. Its ticks follow those of components and streams.
 class Context : public Component {
 public:
-    struct Contents {
-        std::vector<Component*> components;
-        std::vector<ObjectContext*> nested;
-    };
-    // All components of the trees, except below an object context other than `own`.
-    static Contents Survey(const std::vector<SceneObject*>& trees, const Context* own);
-
     // Null until it has begun to run.
     Container* container() const { return _container; }
     // Installs after those on the context's object.
@@ -58,7 +50,7 @@ private:
 
     Container* _container = nullptr;
     std::vector<Installer*> _added;
-    std::vector<ObjectContext*> _nested;
+    std::vector<INestedContext*> _nested;
     std::vector<ITickable*> _tickables;
     std::vector<IFixedTickable*> _fixedTickables;
     std::vector<IDisposable*> _disposables;
@@ -83,9 +75,9 @@ private:
 };
 
 // Covers its own object and all below it. It runs when a container injects it.
-class ObjectContext final : public Context {
+class ObjectContext final : public Context, public INestedContext {
 public:
-    void Run(Container& parent);
+    void Run(Container& parent) override;
 };
 
 void RegisterInjectTypes(TypeRegistry& types);

@@ -10,7 +10,7 @@ namespace engine {
 using Action = PointerEvent::Action;
 
 Input::Input() {
-    Engine::Current().On(Phase::Input, [this] { BeginFrame(); });
+    Engine::Current().On(Step::InputFrame, [this] { BeginFrame(); });
 }
 
 void Input::PushPointer(const PointerEvent& event) {

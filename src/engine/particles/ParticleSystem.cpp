@@ -13,7 +13,7 @@
 namespace engine {
 namespace {
 
-using ParticleSystems = PhaseList<ParticleSystem, Phase::Particles>;
+using ParticleSystems = PhaseList<ParticleSystem, Step::ParticleSystems>;
 
 // Steps of this angle fill a ring evenly, however many are taken.
 constexpr float GoldenAngle = 137.508f;

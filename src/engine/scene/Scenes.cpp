@@ -40,7 +40,7 @@ const SceneObject& SceneTemplate(const std::string& name) {
 }  // namespace
 
 SceneDirector::SceneDirector() {
-    Engine::Current().On(Phase::Loads, [this] { Update(); });
+    Engine::Current().On(Step::SceneLoads, [this] { Update(); });
 }
 
 std::shared_ptr<SceneLoad> SceneDirector::RequestLoad(std::string name, LoadMode mode) {

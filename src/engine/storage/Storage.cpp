@@ -64,7 +64,7 @@ Storage::~Storage() = default;
 void Storage::WriteBehind() {
     save.WriteBehind();
     preferences.WriteBehind();
-    Engine::Current().On(Phase::Input, [this] {
+    Engine::Current().On(Step::SaveRefusals, [this] {
         save.ThrowIfRefused();
         preferences.ThrowIfRefused();
     });

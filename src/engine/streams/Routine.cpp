@@ -38,7 +38,7 @@ namespace {
 class RoutineRunner {
 public:
     RoutineRunner() {
-        Engine::Current().On(Phase::Routines, [this] { ResumeAll(); });
+        Engine::Current().On(Step::Routines, [this] { ResumeAll(); });
         Engine::Current().OnSceneEnd([this](Scene&) { DropEnded(); });
     }
 

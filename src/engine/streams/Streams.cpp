@@ -7,9 +7,9 @@ namespace {
 
 struct TickSources {
     TickSources() {
-        Engine::Current().On(Phase::Tick, [this] { frame.Emit(); });
-        Engine::Current().On(Phase::LateTick, [this] { lateFrame.Emit(); });
-        Engine::Current().On(Phase::FixedTick, [this] { physicsStep.Emit(); });
+        Engine::Current().On(Step::FrameStream, [this] { frame.Emit(); });
+        Engine::Current().On(Step::LateFrameStream, [this] { lateFrame.Emit(); });
+        Engine::Current().On(Step::PhysicsStepStream, [this] { physicsStep.Emit(); });
     }
 
     StreamSource<> frame, lateFrame, physicsStep;

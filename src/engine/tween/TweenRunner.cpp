@@ -11,7 +11,7 @@ namespace {
 class TweenRunner {
 public:
     TweenRunner() {
-        Engine::Current().On(Phase::Tweens, [this] { Advance(); });
+        Engine::Current().On(Step::Tweens, [this] { Advance(); });
         Engine::Current().OnSceneEnd([this](Scene&) { DropEnded(); });
     }
 

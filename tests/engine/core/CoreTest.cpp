@@ -2,6 +2,7 @@
 #include <cstring>
 #include <thread>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -19,6 +20,8 @@ namespace {
 
 using test::TestEngine;
 using testing::ElementsAre;
+using testing::StrEq;
+using testing::ThrowsMessage;
 
 TEST(Frame, PhysicsStepsFollowScaledTimeAtAnyFrameRate) {
     struct Case {
@@ -30,7 +33,7 @@ TEST(Frame, PhysicsStepsFollowScaledTimeAtAnyFrameRate) {
           Case{60, 0, 0, 0}, Case{60, 1, 0, 0}, Case{60, 1, 1e-7f, 720}}) {
         TestEngine t;
         int steps = 0;
-        t.engine.On(Phase::FixedTick, [&] { ++steps; });
+        t.engine.On(Step::ContextFixedTicks, [&] { ++steps; });
         Time::setTimeScale(scale);
         Time::setFixedDeltaTime(stepLength);
         t.RunFor(2, 1 / fps);
@@ -52,16 +55,48 @@ TEST(Frame, APauseHoldsWhateverTheScaleIsSetTo) {
 
 TEST(Frame, GoesOnAfterAnErrorAndEndsTheAppAfterAFatalOne) {
     TestEngine t;
-    t.engine.On(Phase::Tick, [] { throw std::runtime_error("slip"); });
+    // At steps whose owners a bare engine does not make.
+    t.engine.On(Step::ContextTicks, [] { throw std::runtime_error("slip"); });
     t.Step();
     EXPECT_THAT(t.log.TakeErrors(), ElementsAre("slip"));
     EXPECT_FALSE(Application::exitCode());
 
-    t.engine.On(Phase::LateTick, [] { throw FatalError("disk full"); });
-    t.engine.On(Phase::LateTick, [] { throw FatalError("and so on"); });
+    t.engine.On(Step::TesterTools, [] { throw FatalError("disk full"); });
+    t.engine.On(Step::LateFrameStream, [] { throw FatalError("and so on"); });
     t.Step();
     EXPECT_THAT(t.log.TakeErrors(), ElementsAre("slip", "disk full"));
     EXPECT_EQ(Application::exitCode(), 1);
+}
+
+TEST(Frame, StepsRunInTheirDeclaredOrderWhicheverIsRegisteredFirst) {
+    // Of phases that a bare engine leaves empty, so that these are all that run in them.
+    const std::vector<Step> declared = {Step::SaveRefusals, Step::InputFrame, Step::PointerEvents,
+                                        Step::BackKey,      Step::Routines,   Step::CameraDirectors,
+                                        Step::SoundOutput,  Step::Playbacks,  Step::CanvasLayout};
+    std::vector<Step> reversed(declared.rbegin(), declared.rend());
+    std::vector<Step> shuffled = {Step::Playbacks, Step::PointerEvents,   Step::CanvasLayout,
+                                  Step::BackKey,   Step::SoundOutput,     Step::SaveRefusals,
+                                  Step::Routines,  Step::CameraDirectors, Step::InputFrame};
+    for (const std::vector<Step>& registered : {declared, reversed, shuffled}) {
+        TestEngine t;
+        std::vector<Step> ran;
+        for (Step step : registered) t.engine.On(step, [&ran, step] { ran.push_back(step); });
+        t.Step();
+        EXPECT_EQ(ran, declared);
+        EXPECT_THAT(t.engine.StepsOf(Phase::Audio), ElementsAre(Step::SoundOutput, Step::Playbacks));
+    }
+}
+
+TEST(Frame, AStepRegisteredTwiceOrWithoutAPlaceIsRefused) {
+    TestEngine t;
+    const auto registering = [&t](Step step) { return [&t, step] { t.engine.On(step, [] {}); }; };
+    const auto refusal = [](const std::string& message) { return ThrowsMessage<std::logic_error>(StrEq(message)); };
+    EXPECT_THAT(registering(Step::FrameHooks), refusal("The step FrameHooks is registered already."));
+    const size_t beyond = std::size(FrameOrder);
+    EXPECT_THAT(registering(static_cast<Step>(beyond)),
+                refusal(fmt::format("The step {} has no place in the frame's order.", beyond)));
+    EXPECT_NO_THROW(registering(Step::ContextTicks)());
+    EXPECT_THAT(registering(Step::ContextTicks), refusal("The step ContextTicks is registered already."));
 }
 
 TEST(Engine, EachRunStartsAfreshAndRepeatsWithItsSeed) {
@@ -82,7 +117,8 @@ TEST(Math, EulerAnglesTurnZThenXThenYAndReadBack) {
     EXPECT_LT(glm::distance(Math::Euler({0, 90, 0}) * Forward, Right), 1e-5f);
     EXPECT_LT(glm::distance(Math::Euler({90, 0, 0}) * Up, Forward), 1e-5f);
     EXPECT_LT(glm::distance(Math::Euler({90, 90, 90}) * Right, Right), 1e-5f);
-    for (Vec3 angles : {Vec3(0, 0, 0), Vec3(30, 200, 315), Vec3(350, 10, 0), Vec3(90, 40, 0), Vec3(270, 300, 0)}) {
+    for (const Vec3& angles :
+         {Vec3(0, 0, 0), Vec3(30, 200, 315), Vec3(350, 10, 0), Vec3(90, 40, 0), Vec3(270, 300, 0)}) {
         EXPECT_LT(glm::distance(Math::ToEuler(Math::Euler(angles)), angles), 0.05f) << angles.x;
     }
 }

@@ -7,6 +7,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioEvent.h"
 #include "engine/audio/internal/Playback.h"
+#include "engine/scene/Scenes.h"
+#include "engine/streams/Streams.h"
 
 namespace test {
 
@@ -29,8 +31,12 @@ class Ear {
 public:
     Ear() {
         _known = engine::Service<engine::Playbacks>().all();
-        engine::Engine::Current().On(engine::Phase::Particles, [this] { Listen(); });
+        _listening =
+            engine::Streams::EveryLateFrame().UntilDestroyed(engine::Scenes::app()).Subscribe([this] { Listen(); });
     }
+    ~Ear() { _listening.Dispose(); }
+    Ear(const Ear&) = delete;
+    Ear& operator=(const Ear&) = delete;
 
     std::vector<engine::Playback> Take() {
         Listen();
@@ -60,6 +66,7 @@ private:
 
     std::vector<std::shared_ptr<engine::Playback>> _known;
     std::vector<engine::Playback> _heard;
+    engine::Subscription _listening;
 };
 
 }  // namespace test

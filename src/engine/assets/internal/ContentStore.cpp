@@ -35,7 +35,7 @@ auto At(std::string_view place, const Call& call) {
 }  // namespace
 
 ContentStore::ContentStore() {
-    Engine::Current().On(Phase::Loads, [this] { Complete(); });
+    Engine::Current().On(Step::AssetCompletions, [this] { Complete(); });
     Engine::Current().OnSceneEnd([this](Scene& scene) {
         std::erase_if(_completions, [&](const Completion& completion) { return completion.scope == &scene; });
     });

@@ -38,7 +38,7 @@ void Playback::Advance(float seconds) {
 }
 
 Playbacks::Playbacks() {
-    Engine::Current().On(Phase::Audio, [this] { Step(); });
+    Engine::Current().On(Step::Playbacks, [this] { Step(); });
 }
 
 std::shared_ptr<Playback> Playbacks::Start(const Playback& settings) {

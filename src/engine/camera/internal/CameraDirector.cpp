@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-using Directors = PhaseList<CameraDirector, Phase::Cameras>;
+using Directors = PhaseList<CameraDirector, Step::CameraDirectors>;
 
 Shot Blend(const Shot& from, const Shot& to, float t) {
     return {Math::Lerp(from.position, to.position, t), Math::Slerp(from.rotation, to.rotation, t),

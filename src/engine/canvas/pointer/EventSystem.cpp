@@ -40,8 +40,8 @@ void Send(const SceneObject* object, void (Handler::*event)(const PointerEventDa
 }  // namespace
 
 EventSystem::EventSystem() {
-    Service<Input>();  // so that it takes in the frame's events first
-    Engine::Current().On(Phase::Input, [this] { Route(); });
+    Service<Input>();  // so that the input's frame has begun by the time the first events are routed
+    Engine::Current().On(Step::PointerEvents, [this] { Route(); });
 }
 
 SceneObject* EventSystem::Raycast(Vec2 point) const {

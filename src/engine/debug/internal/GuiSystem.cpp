@@ -52,7 +52,7 @@ GuiSystem::GuiSystem() : _context(ImGui::CreateContext(), ImGui::DestroyContext)
     KeepAcrossScenes(*surface);
     surface->AddComponent<Canvas>()->setSortingOrder(std::numeric_limits<int>::max());
     surface->AddComponent<GuiSurface>();
-    Engine::Current().On(Phase::LateTick, [this] { Run(); });
+    Engine::Current().On(Step::TesterTools, [this] { Run(); });
 }
 
 void GuiSystem::Remove(GuiBehaviour& behaviour) {

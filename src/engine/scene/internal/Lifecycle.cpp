@@ -9,11 +9,11 @@ namespace engine {
 
 Lifecycle::Lifecycle() {
     Engine& engine = Engine::Current();
-    engine.On(Phase::Start, [this] { StartWaiting(); });
-    engine.On(Phase::FixedTick, [this] { Run(_physicsStep); });
-    engine.On(Phase::Tick, [this] { Run(_frame); });
-    engine.On(Phase::LateTick, [this] { Run(_lateFrame); });
-    engine.On(Phase::Destruction, [this] { DestroyDue(); });
+    engine.On(Step::StartHooks, [this] { StartWaiting(); });
+    engine.On(Step::PhysicsStepHooks, [this] { Run(_physicsStep); });
+    engine.On(Step::FrameHooks, [this] { Run(_frame); });
+    engine.On(Step::LateFrameHooks, [this] { Run(_lateFrame); });
+    engine.On(Step::DueDestroys, [this] { DestroyDue(); });
 }
 
 void Lifecycle::Refresh(SceneObject& tree) {

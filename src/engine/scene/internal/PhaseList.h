@@ -8,9 +8,9 @@
 
 namespace engine {
 
-// A service that calls Advance on the listed components in one phase of every frame, in the order they were added.
+// A service that calls Advance on the listed components at one step of every frame, in the order they were added.
 // Components add themselves when enabled and remove themselves when disabled, which they may do during a call.
-template <class T, Phase When>
+template <class T, Step When>
 class PhaseList {
 public:
     PhaseList() {

@@ -27,9 +27,9 @@ bool MovedSince(const Placement& pose, const Placement& solved) {
 
 Simulation::Simulation() {
     Engine& engine = Engine::Current();
-    engine.On(Phase::BeginStep, [this] { BeginStep(); });
-    engine.On(Phase::Simulate, [this] { Step(); });
-    engine.On(Phase::Interpolate, [this] { Show(); });
+    engine.On(Step::BodiesBack, [this] { BeginStep(); });
+    engine.On(Step::Simulation, [this] { Step(); });
+    engine.On(Step::BodiesShown, [this] { Show(); });
     engine.OnSceneEnd([this](Scene&) { _contacts.ForgetDestroyedListeners(); });
 }
 
