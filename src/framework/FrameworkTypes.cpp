@@ -7,6 +7,7 @@
 #include "framework/controls/Joystick.h"
 #include "framework/controls/SlideControl.h"
 #include "framework/currency/SoftCurrency3D.h"
+#include "framework/currency/SoftCurrencyViews.h"
 #include "framework/fever/FeverController.h"
 #include "framework/levels/LevelController.h"
 #include "framework/levels/LevelInfo.h"
@@ -16,6 +17,8 @@
 #include "framework/modules/AppReview.h"
 #include "framework/modules/HapticService.h"
 #include "framework/modules/PublisherMediator.h"
+#include "framework/popups/PopUpView.h"
+#include "framework/popups/WorldSpaceToCanvasSpace.h"
 #include "framework/settings/GameCoreSettings.h"
 #include "framework/states/StateListener.h"
 #include "framework/themes/ColorSetters.h"
@@ -33,6 +36,8 @@ void RegisterFrameworkTypes(engine::TypeRegistry& types) {
     types.Add<LevelBossInfo, LevelId, LevelSeasonInfo, LevelSkybox, LevelVisualBounds>();
     types.Add<WindowContainer, PopUpContainer, MainCanvas, TransitionOverlayManager, SimpleBlackoutTO>();
     types.Add<SoftCurrency3D, Gem, SlideControlSettings, JoystickSettings>();
+    types.Add<SoftCurrencyDisplay, SoftCurrencyFlyIconView, FlyingBunchIconsAnimationArea>();
+    types.Add<PopUpView, TextPopUpView, WorldSpaceToCanvasSpace>();
     types.Add<CameraFitterByWorldWidth, CameraFitterZByScreenRatio>();
     types.Add<LevelTheme, ColorSetterController, MaterialPropertyBlockColorSetter, ParticleSystemMainColorSetter>();
     types.Add<FeverSettings, SceneObjectActivatorByUserRankGCT, CanBeTouchedGCT, ShouldNotBeTouchedGCT>();

@@ -13,7 +13,6 @@
 #include "ui/widgets/JoystickViews.h"
 #include "ui/widgets/LevelDisplays.h"
 #include "ui/widgets/LevelTimer.h"
-#include "ui/widgets/PopUpView.h"
 #include "ui/windows/BonusLevelWindow.h"
 #include "ui/windows/GameplayMenuWindow.h"
 #include "ui/windows/LevelFailWindow.h"
@@ -30,7 +29,7 @@ void RegisterUITypes(engine::TypeRegistry& types) {
     types.Add<SimpleStepView, SimpleOnOffStepView, BossSeasonStepProgressModule>();
     types.Add<LevelStepDisplay, SeasonsProgressDisplay, SeasonProgressDisplayWithSelector>();
     types.Add<LevelDisplay, LevelNameDisplay, LevelProgressDisplay, LevelTimer, EnableFromLevel, BonusLevelRunButton>();
-    types.Add<HintView, DeactivateHintViewOnState, DeactivateHintViewOnStateWithDrag, PopUpView, TextPopUpView>();
+    types.Add<HintView, DeactivateHintViewOnState, DeactivateHintViewOnStateWithDrag>();
     types.Add<JoystickView, FixedJoystickView, EmojiIcon, FeverView, CrossPromoView>();
     types.Add<FakeAd, FakeInterstitial, FakeRV>();
 }

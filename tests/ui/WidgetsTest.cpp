@@ -1,6 +1,7 @@
 #include "app/GameTypes.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Screen.h"
+#include "framework/popups/PopUpView.h"
 #include "framework/popups/PopUpsController.h"
 #include "framework/progress/Seasons.h"
 #include "support/engine/Near.h"
@@ -11,7 +12,6 @@
 #include "ui/widgets/JoystickViews.h"
 #include "ui/widgets/LevelDisplays.h"
 #include "ui/widgets/LevelTimer.h"
-#include "ui/widgets/PopUpView.h"
 
 namespace test {
 namespace {

@@ -15,6 +15,7 @@
 #include "framework/currency/SoftCurrency3D.h"
 #include "framework/currency/SoftCurrencyController.h"
 #include "framework/currency/SoftCurrencyPresenter.h"
+#include "framework/currency/SoftCurrencyViews.h"
 #include "framework/fever/FeverController.h"
 #include "framework/levelend/LevelEndWindowController.h"
 #include "framework/levelend/ReviveController.h"
@@ -29,7 +30,6 @@
 #include "framework/windows/Containers.h"
 #include "framework/windows/UIWindowFactory.h"
 #include "signals/SignalHub.h"
-#include "ui/currency/SoftCurrencyViews.h"
 #include "ui/widgets/LevelDisplays.h"
 
 namespace rollcall {
