@@ -1,6 +1,7 @@
 #include "framework/FrameworkTypes.h"
 
 #include "framework/base/EngineEventProvider.h"
+#include "framework/bonus/BonusLevelRunButton.h"
 #include "framework/cameras/CameraFitter.h"
 #include "framework/contexts/PreProjectContext.h"
 #include "framework/contexts/ZelorCoreInstallers.h"
@@ -35,6 +36,7 @@ void RegisterFrameworkTypes(engine::TypeRegistry& types) {
     types.Add<Level, QJLevelFacade, LevelInstaller, SceneContextRunner, FinishTriggerEnter, BonusLevelsCollection>();
     types.Add<LevelBossInfo, LevelId, LevelSeasonInfo, LevelSkybox, LevelVisualBounds>();
     types.Add<WindowContainer, PopUpContainer, MainCanvas, TransitionOverlayManager, SimpleBlackoutTO>();
+    types.Add<BonusLevelRunButton>();
     types.Add<SoftCurrency3D, Gem, SlideControlSettings, JoystickSettings>();
     types.Add<SoftCurrencyDisplay, SoftCurrencyFlyIconView, FlyingBunchIconsAnimationArea>();
     types.Add<PopUpView, TextPopUpView, WorldSpaceToCanvasSpace>();

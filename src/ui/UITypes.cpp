@@ -6,14 +6,13 @@
 #include "ui/settings/UserSettingsDialog.h"
 #include "ui/settings/UserSettingsView.h"
 #include "ui/steps/StepProgressDisplay.h"
-#include "ui/widgets/BonusLevelRunButton.h"
 #include "ui/widgets/EmojiIcon.h"
 #include "ui/widgets/FeverView.h"
 #include "ui/widgets/HintView.h"
 #include "ui/widgets/JoystickViews.h"
 #include "ui/widgets/LevelDisplays.h"
 #include "ui/widgets/LevelTimer.h"
-#include "ui/windows/BonusLevelWindow.h"
+#include "ui/windows/BasicBonusLevelWindow.h"
 #include "ui/windows/GameplayMenuWindow.h"
 #include "ui/windows/LevelFailWindow.h"
 #include "ui/windows/LevelStartWindow.h"
@@ -28,7 +27,7 @@ void RegisterUITypes(engine::TypeRegistry& types) {
     types.Add<SwitchButton, UserSettingsDialog, UserSettingsView, GameInfoWindow>();
     types.Add<SimpleStepView, SimpleOnOffStepView, BossSeasonStepProgressModule>();
     types.Add<LevelStepDisplay, SeasonsProgressDisplay, SeasonProgressDisplayWithSelector>();
-    types.Add<LevelDisplay, LevelNameDisplay, LevelProgressDisplay, LevelTimer, EnableFromLevel, BonusLevelRunButton>();
+    types.Add<LevelDisplay, LevelNameDisplay, LevelProgressDisplay, LevelTimer, EnableFromLevel>();
     types.Add<HintView, DeactivateHintViewOnState, DeactivateHintViewOnStateWithDrag>();
     types.Add<JoystickView, FixedJoystickView, EmojiIcon, FeverView, CrossPromoView>();
     types.Add<FakeAd, FakeInterstitial, FakeRV>();
