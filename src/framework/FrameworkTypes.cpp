@@ -20,6 +20,8 @@
 #include "framework/modules/PublisherMediator.h"
 #include "framework/popups/PopUpView.h"
 #include "framework/popups/WorldSpaceToCanvasSpace.h"
+#include "framework/progress/LevelProgressDisplay.h"
+#include "framework/progress/StepProgressDisplay.h"
 #include "framework/settings/GameCoreSettings.h"
 #include "framework/states/StateListener.h"
 #include "framework/themes/ColorSetters.h"
@@ -36,7 +38,9 @@ void RegisterFrameworkTypes(engine::TypeRegistry& types) {
     types.Add<Level, QJLevelFacade, LevelInstaller, SceneContextRunner, FinishTriggerEnter, BonusLevelsCollection>();
     types.Add<LevelBossInfo, LevelId, LevelSeasonInfo, LevelSkybox, LevelVisualBounds>();
     types.Add<WindowContainer, PopUpContainer, MainCanvas, TransitionOverlayManager, SimpleBlackoutTO>();
-    types.Add<BonusLevelRunButton>();
+    types.Add<BonusLevelRunButton, LevelProgressDisplay>();
+    types.Add<SimpleStepView, SimpleOnOffStepView, BossSeasonStepProgressModule>();
+    types.Add<LevelStepDisplay, SeasonsProgressDisplay, SeasonProgressDisplayWithSelector>();
     types.Add<SoftCurrency3D, Gem, SlideControlSettings, JoystickSettings>();
     types.Add<SoftCurrencyDisplay, SoftCurrencyFlyIconView, FlyingBunchIconsAnimationArea>();
     types.Add<PopUpView, TextPopUpView, WorldSpaceToCanvasSpace>();

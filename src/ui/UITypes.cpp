@@ -5,7 +5,6 @@
 #include "ui/settings/GameInfoWindow.h"
 #include "ui/settings/UserSettingsDialog.h"
 #include "ui/settings/UserSettingsView.h"
-#include "ui/steps/StepProgressDisplay.h"
 #include "ui/widgets/EmojiIcon.h"
 #include "ui/widgets/FeverView.h"
 #include "ui/widgets/HintView.h"
@@ -25,9 +24,7 @@ void RegisterUITypes(engine::TypeRegistry& types) {
               BasicBonusLevelWindow>();
     types.Add<RVOfferPanel, RVOfferWithMultiplierPanel, RVOfferMultiplierBar, SoftCurrencyLevelCompletePanel>();
     types.Add<SwitchButton, UserSettingsDialog, UserSettingsView, GameInfoWindow>();
-    types.Add<SimpleStepView, SimpleOnOffStepView, BossSeasonStepProgressModule>();
-    types.Add<LevelStepDisplay, SeasonsProgressDisplay, SeasonProgressDisplayWithSelector>();
-    types.Add<LevelDisplay, LevelNameDisplay, LevelProgressDisplay, LevelTimer, EnableFromLevel>();
+    types.Add<LevelDisplay, LevelNameDisplay, LevelTimer, EnableFromLevel>();
     types.Add<HintView, DeactivateHintViewOnState, DeactivateHintViewOnStateWithDrag>();
     types.Add<JoystickView, FixedJoystickView, EmojiIcon, FeverView, CrossPromoView>();
     types.Add<FakeAd, FakeInterstitial, FakeRV>();

@@ -22,6 +22,7 @@
 #include "framework/levels/SceneLoader.h"
 #include "framework/popups/PopUpsController.h"
 #include "framework/progress/LevelPresenters.h"
+#include "framework/progress/LevelProgressDisplay.h"
 #include "framework/progress/Seasons.h"
 #include "framework/services/UserSettingsController.h"
 #include "framework/settings/GameCoreSettings.h"
@@ -30,7 +31,6 @@
 #include "framework/windows/Containers.h"
 #include "framework/windows/UIWindowFactory.h"
 #include "signals/SignalHub.h"
-#include "ui/widgets/LevelDisplays.h"
 
 namespace rollcall {
 
