@@ -15,11 +15,11 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Transform.h"
-#include "finale/FinishLine.h"
 #include "framework/levels/Level.h"
 #include "framework/levels/LevelManager.h"
 #include "gameplay/GCStr.h"
 #include "gameplay/ladder/VehicleMode.h"
+#include "gameplay/levels/FinishLine.h"
 #include "playtest/ScratchDir.h"
 
 namespace rollcall::view {

@@ -12,7 +12,6 @@
 #include "tools/ToolsTypes.h"
 #include "ui/UITypes.h"
 #include "ui/behaviours/BehaviourTypes.h"
-#include "ui/currency/CurrencyTypes.h"
 
 namespace rollcall {
 
@@ -23,7 +22,6 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterCheatAndDebugTypes(types);
     RegisterBehaviourTypes(types);
     RegisterMetaTypes(types);
-    RegisterCurrencyTypes(types);
     RegisterHostTypes(types);
     types.Add<LoadGameScene>();
     RegisterUITypes(types);

@@ -3,7 +3,6 @@
 #include "engine/assets/TypeRegistry.h"
 #include "finale/BlocksEndGame.h"
 #include "finale/CountersEndGame.h"
-#include "finale/FinishLine.h"
 #include "finale/RhombusEndGame.h"
 #include "finale/RingsEndGame.h"
 #include "finale/SpheresEndGame.h"
@@ -13,7 +12,6 @@
 namespace rollcall {
 
 void RegisterFinaleTypes(engine::TypeRegistry& types) {
-    types.Add<FinishLine>();
     types.Add<BlocksEndGameView, BlocksEndGameInstaller, BlocksRow, BlockMultiplier>();
     types.Add<CountersEndGameView, CountersEndGameInstaller, CountersRow, CounterMultiplier, MultiplierText>();
     types.Add<RhombusEndGameView, RhombusEndGameInstaller, RhombusMatrix, RhombusMultiplier>();

@@ -3,8 +3,8 @@
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
-#include "finale/FinishLine.h"
 #include "gameplay/characters/SpawnPoints.h"
+#include "gameplay/levels/FinishLine.h"
 #include "gameplay/levels/GCTheme.h"
 #include "gameplay/player/PlayerView.h"
 

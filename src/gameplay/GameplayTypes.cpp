@@ -17,6 +17,7 @@
 #include "gameplay/items/TrackItems.h"
 #include "gameplay/ladder/VehicleIcon.h"
 #include "gameplay/ladder/VehicleMode.h"
+#include "gameplay/levels/FinishLine.h"
 #include "gameplay/levels/GCLevelsCollection.h"
 #include "gameplay/levels/GCTheme.h"
 #include "gameplay/levels/LevelsGroup.h"
@@ -37,7 +38,7 @@ namespace rollcall {
 void RegisterGameplayTypes(engine::TypeRegistry& types) {
     types.Add<GameCorePreProjectInstaller, GameCoreProjectInstaller, GameSceneInstaller, GCLevelFacade>();
     types.Add<VehicleSettings, GameplaySettings, MaterialSettings, CameraSettings, CharacterSettings>();
-    types.Add<LevelsGroup, GCLevelsCollection, GCTheme, FakeFogView, EnvironmentContainer>();
+    types.Add<LevelsGroup, GCLevelsCollection, GCTheme, FakeFogView, EnvironmentContainer, FinishLine>();
     types.Add<VehicleMode, VehicleIcon, LevelMaxVehicleMode, VehicleDummySpot, VehicleDummySwitchEvent>();
     types.Add<UnicycleDummy, MonowheelDummy, HoverboardDummy, DoubleWheelDummy, MotorcycleDummy, ChopperDummy,
               SegwayDummy>();

@@ -48,10 +48,6 @@ constexpr std::pair<std::string_view, std::string_view> CarNames[] = {
     {"Twinjet", "喷气飞机"},
 };
 
-struct LiveBridge {
-    QKVQManager* bridge = nullptr;
-};
-
 IHost& Sdk() {
     return *platform::Current().host;
 }
@@ -67,11 +63,12 @@ void Switch(const engine::RectTransform* frame, bool on) {
 }  // namespace
 
 QKVQManager* QKVQManager::instance() {
-    return engine::Service<LiveBridge>().bridge;
+    // No other class wakes as the bridge.
+    return static_cast<QKVQManager*>(IHostBridge::instance());
 }
 
 void QKVQManager::OnCreate() {
-    engine::Service<LiveBridge>().bridge = this;
+    Wake(this);
     engine::KeepAcrossScenes(object());
     if (const engine::Transform* child = transform().Find("mainHT"))
         _mainHT = &engine::RectTransform::Of(child->object());

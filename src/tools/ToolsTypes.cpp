@@ -4,6 +4,7 @@
 #include "tools/cameras/CameraShake.h"
 #include "tools/cameras/HandheldCamera.h"
 #include "tools/cameras/PanAndZoom.h"
+#include "tools/canvas/ConsistentScaleAppearanceAnimation.h"
 #include "tools/canvas/ScreenAdapters.h"
 #include "tools/canvas/Wobbler.h"
 #include "tools/input/EventCatcher.h"
@@ -18,6 +19,7 @@ namespace rollcall {
 void RegisterToolsTypes(engine::TypeRegistry& types) {
     types.Add<CameraShake, HandheldCamera, PanAndZoom>();
     types.Add<CanvasScalerAdaptByScreenRatio, ScreenSafeAreaCanvasAdapter, TutorialWobble>();
+    types.Add<ConsistentScaleAppearanceAnimation, ConsistentScaleAppearanceAnimationItem>();
     types.Add<EventCatcher, EventCatcherRepeater>();
     types.Add<AutoDestroy, ParticleSystemMemoryPoolItem>();
     types.Add<RadiusEdgeMover, TweenAnimationSequence>();

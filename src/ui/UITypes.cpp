@@ -5,16 +5,13 @@
 #include "ui/settings/GameInfoWindow.h"
 #include "ui/settings/UserSettingsDialog.h"
 #include "ui/settings/UserSettingsView.h"
-#include "ui/steps/StepProgressDisplay.h"
-#include "ui/widgets/BonusLevelRunButton.h"
 #include "ui/widgets/EmojiIcon.h"
 #include "ui/widgets/FeverView.h"
 #include "ui/widgets/HintView.h"
 #include "ui/widgets/JoystickViews.h"
 #include "ui/widgets/LevelDisplays.h"
 #include "ui/widgets/LevelTimer.h"
-#include "ui/widgets/PopUpView.h"
-#include "ui/windows/BonusLevelWindow.h"
+#include "ui/windows/BasicBonusLevelWindow.h"
 #include "ui/windows/GameplayMenuWindow.h"
 #include "ui/windows/LevelFailWindow.h"
 #include "ui/windows/LevelStartWindow.h"
@@ -27,10 +24,8 @@ void RegisterUITypes(engine::TypeRegistry& types) {
               BasicBonusLevelWindow>();
     types.Add<RVOfferPanel, RVOfferWithMultiplierPanel, RVOfferMultiplierBar, SoftCurrencyLevelCompletePanel>();
     types.Add<SwitchButton, UserSettingsDialog, UserSettingsView, GameInfoWindow>();
-    types.Add<SimpleStepView, SimpleOnOffStepView, BossSeasonStepProgressModule>();
-    types.Add<LevelStepDisplay, SeasonsProgressDisplay, SeasonProgressDisplayWithSelector>();
-    types.Add<LevelDisplay, LevelNameDisplay, LevelProgressDisplay, LevelTimer, EnableFromLevel, BonusLevelRunButton>();
-    types.Add<HintView, DeactivateHintViewOnState, DeactivateHintViewOnStateWithDrag, PopUpView, TextPopUpView>();
+    types.Add<LevelDisplay, LevelNameDisplay, LevelTimer, EnableFromLevel>();
+    types.Add<HintView, DeactivateHintViewOnState, DeactivateHintViewOnStateWithDrag>();
     types.Add<JoystickView, FixedJoystickView, EmojiIcon, FeverView, CrossPromoView>();
     types.Add<FakeAd, FakeInterstitial, FakeRV>();
 }

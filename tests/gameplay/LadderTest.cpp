@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
 #include "framework/currency/SoftCurrencyController.h"
+#include "framework/popups/PopUpView.h"
 #include "gameplay/GCSgnl.h"
 #include "gameplay/characters/Character.h"
 #include "gameplay/ladder/VehicleDummyController.h"
@@ -18,7 +19,6 @@
 #include "gameplay/vehicles/VehicleDummy.h"
 #include "gameplay/vehicles/VehicleDummySpot.h"
 #include "support/game/Run.h"
-#include "ui/widgets/PopUpView.h"
 
 namespace rollcall {
 namespace {

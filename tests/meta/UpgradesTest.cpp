@@ -1,7 +1,7 @@
 #include "engine/physics/Collider.h"
 #include "gameplay/items/TrackItems.h"
+#include "gameplay/player/UpgradeModels.h"
 #include "meta/Campaign.h"
-#include "meta/upgrades/UpgradeModels.h"
 #include "meta/upgrades/UpgradePropertyView.h"
 
 namespace test {

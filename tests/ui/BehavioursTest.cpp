@@ -6,8 +6,8 @@
 #include "engine/scene/Scenes.h"
 #include "support/engine/Near.h"
 #include "support/engine/TestEngine.h"
+#include "tools/canvas/ConsistentScaleAppearanceAnimation.h"
 #include "ui/behaviours/Arrangers.h"
-#include "ui/behaviours/ConsistentScaleAppearanceAnimation.h"
 #include "ui/behaviours/SightGenerator.h"
 
 namespace rollcall {

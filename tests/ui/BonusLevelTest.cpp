@@ -1,8 +1,8 @@
+#include "framework/bonus/BonusLevelRunButton.h"
+#include "framework/bonus/BonusLevelWindow.h"
 #include "framework/bonus/BonusLevelsController.h"
+#include "framework/progress/StepProgressDisplay.h"
 #include "ui/Screens.h"
-#include "ui/steps/StepProgressDisplay.h"
-#include "ui/widgets/BonusLevelRunButton.h"
-#include "ui/windows/BonusLevelWindow.h"
 #include "ui/windows/LevelFailWindow.h"
 #include "ui/windows/LevelStartWindow.h"
 

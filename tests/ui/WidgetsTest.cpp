@@ -1,17 +1,18 @@
 #include "app/GameTypes.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Screen.h"
+#include "framework/popups/PopUpView.h"
 #include "framework/popups/PopUpsController.h"
+#include "framework/progress/LevelProgressDisplay.h"
 #include "framework/progress/Seasons.h"
+#include "framework/progress/StepProgressDisplayBuilder.h"
 #include "support/engine/Near.h"
 #include "ui/Screens.h"
-#include "ui/steps/StepProgressDisplayBuilder.h"
 #include "ui/widgets/EmojiIcon.h"
 #include "ui/widgets/FeverView.h"
 #include "ui/widgets/JoystickViews.h"
 #include "ui/widgets/LevelDisplays.h"
 #include "ui/widgets/LevelTimer.h"
-#include "ui/widgets/PopUpView.h"
 
 namespace test {
 namespace {

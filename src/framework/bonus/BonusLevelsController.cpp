@@ -3,14 +3,14 @@
 #include "engine/tween/Tweens.h"
 #include "framework/QJSgnl.h"
 #include "framework/UISfxPlayers.h"
+#include "framework/bonus/BonusLevelRunButton.h"
+#include "framework/bonus/BonusLevelWindow.h"
 #include "framework/levels/LevelManager.h"
 #include "framework/levels/LevelsCollection.h"
 #include "framework/save/BonusLevelsSaveData.h"
 #include "framework/settings/GameCoreSettings.h"
 #include "framework/windows/UIWindowFactory.h"
 #include "tools/input/EventCatcher.h"
-#include "ui/widgets/BonusLevelRunButton.h"
-#include "ui/windows/BonusLevelWindow.h"
 
 namespace rollcall {
 

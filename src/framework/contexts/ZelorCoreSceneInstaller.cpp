@@ -15,12 +15,14 @@
 #include "framework/currency/SoftCurrency3D.h"
 #include "framework/currency/SoftCurrencyController.h"
 #include "framework/currency/SoftCurrencyPresenter.h"
+#include "framework/currency/SoftCurrencyViews.h"
 #include "framework/fever/FeverController.h"
 #include "framework/levelend/LevelEndWindowController.h"
 #include "framework/levelend/ReviveController.h"
 #include "framework/levels/SceneLoader.h"
 #include "framework/popups/PopUpsController.h"
 #include "framework/progress/LevelPresenters.h"
+#include "framework/progress/LevelProgressDisplay.h"
 #include "framework/progress/Seasons.h"
 #include "framework/services/UserSettingsController.h"
 #include "framework/settings/GameCoreSettings.h"
@@ -29,8 +31,6 @@
 #include "framework/windows/Containers.h"
 #include "framework/windows/UIWindowFactory.h"
 #include "signals/SignalHub.h"
-#include "ui/currency/SoftCurrencyViews.h"
-#include "ui/widgets/LevelDisplays.h"
 
 namespace rollcall {
 

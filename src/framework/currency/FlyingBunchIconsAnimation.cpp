@@ -9,10 +9,10 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 #include "framework/base/Presenter.h"
+#include "framework/currency/SoftCurrencyViews.h"
 #include "framework/levels/Level.h"
 #include "signals/TheSignal.h"
 #include "tools/math/VectorExtensions.h"
-#include "ui/currency/SoftCurrencyViews.h"
 
 namespace rollcall {
 

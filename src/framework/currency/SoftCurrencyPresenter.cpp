@@ -8,10 +8,10 @@
 #include "framework/base/Controllers.h"
 #include "framework/currency/SoftCurrency3D.h"
 #include "framework/currency/SoftCurrencyController.h"
+#include "framework/currency/SoftCurrencyViews.h"
 #include "framework/windows/Containers.h"
 #include "signals/SignalHub.h"
 #include "tools/scene/TransformExtensions.h"
-#include "ui/currency/SoftCurrencyViews.h"
 
 namespace rollcall {
 

@@ -6,7 +6,6 @@
 #include "framework/levels/QJLevelFacade.h"
 #include "framework/settings/GameCoreSettings.h"
 #include "framework/windows/UIWindowFactory.h"
-#include "ui/windows/LevelEndWindow.h"
 
 namespace rollcall {
 
@@ -32,7 +31,7 @@ void LevelEndWindowController::OnFail() {
 }
 
 void LevelEndWindowController::Open(std::string_view id, float delay, void (Level::*onClick)()) {
-    factory->Create<LevelEndWindow>(id, [this, delay, onClick](LevelEndWindow* window) {
+    factory->Create<ILevelEndWindow>(id, [this, delay, onClick](ILevelEndWindow* window) {
         window->onClick.Once(level(), onClick);
         window->Show(delay);
     });

@@ -1,13 +1,14 @@
 #include "framework/levelend/ReviveController.h"
 
+#include "engine/scene/Component.h"
 #include "engine/tween/Tweens.h"
 #include "framework/QJSgnl.h"
 #include "framework/QJStr.h"
 #include "framework/levels/LevelManager.h"
 #include "framework/levels/QJLevelFacade.h"
 #include "framework/settings/GameCoreSettings.h"
+#include "framework/windows/UIWindow.h"
 #include "framework/windows/UIWindowFactory.h"
-#include "ui/windows/ReviveWindow.h"
 
 namespace rollcall {
 
@@ -21,17 +22,16 @@ void ReviveController::Construct() {
 }
 
 void ReviveController::ShowWindow() {
-    windowFactory->Create<ReviveWindow>(QJStr::Revive, [this](ReviveWindow* window) { Offer(window); });
+    windowFactory->Create<IReviveWindow>(QJStr::Revive, [this](IReviveWindow* window) { Offer(window); });
 }
 
-void ReviveController::Offer(ReviveWindow* window) {
-    RVOfferPanel* panel = window->rvOfferPanel();
-    panel->onRvClick.On([this, window, panel] {
+void ReviveController::Offer(IReviveWindow* window) {
+    window->rvClickSignal().On([this, window] {
         engine::Tweens::Kill(this);
-        panel->onContinueClick.On([this, window] { Answer(window, hub->Get<QJSgnl::ReviveSignals::Apply>()); });
-        panel->SwitchToContinueAnimation();
+        window->continueClickSignal().On([this, window] { Answer(window, hub->Get<QJSgnl::ReviveSignals::Apply>()); });
+        window->SwitchToContinue();
     });
-    panel->onNoThanksClick.On([this, window] { Decline(window); });
+    window->noThanksClickSignal().On([this, window] { Decline(window); });
 
     // Every window reports on this signal.
     auto& showComplete = hub->Get<QJSgnl::IUIWindowSignals::ShowComplete>();
@@ -46,27 +46,29 @@ void ReviveController::Offer(ReviveWindow* window) {
     window->Show();
 }
 
-void ReviveController::CountDown(ReviveWindow* window) {
+void ReviveController::CountDown(IReviveWindow* window) {
     const float seconds = GameCoreSettings::def()->revive.countdownSec;
     const auto show = [window, seconds](float share) {
         window->SetCountdown(share);
         window->SetTimer(share * seconds);
     };
-    engine::Tweens::Value(1, 0, seconds, show).WithId(this).LinkTo(window).OnComplete([this, window] {
+    // Every window is a component, and the clock stops with it.
+    const auto* scope = dynamic_cast<const engine::Component*>(window);
+    engine::Tweens::Value(1, 0, seconds, show).WithId(this).LinkTo(scope).OnComplete([this, window] {
         Decline(window);
     });
 }
 
 // A declined second chance fails the level, whose window comes after its usual pause. Until then this window stays
 // over the crash, and the two cross-fade, so that the dimmed screen does not flash bright in between.
-void ReviveController::Decline(ReviveWindow* window) {
+void ReviveController::Decline(IReviveWindow* window) {
     if (!window->shown()) return;
     engine::Tweens::Kill(this);
     window->Hide(GameCoreSettings::def()->uiWindows.failWindowShowDelay);
     hub->Get<QJSgnl::ReviveSignals::Cancel>().Dispatch();
 }
 
-void ReviveController::Answer(ReviveWindow* window, ASignal<>& answer) {
+void ReviveController::Answer(IReviveWindow* window, ASignal<>& answer) {
     if (!window->shown()) return;
     engine::Tweens::Kill(this);
     window->Hide();

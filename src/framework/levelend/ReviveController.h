@@ -4,8 +4,8 @@
 
 namespace rollcall {
 
+class IReviveWindow;
 class LevelManager;
-class ReviveWindow;
 class UIWindowFactory;
 
 // Offers a second chance against the clock, and reports the answer on QJSgnl::ReviveSignals.
@@ -23,10 +23,10 @@ public:
     UIWindowFactory* windowFactory = nullptr;
 
 private:
-    void Offer(ReviveWindow* window);
-    void CountDown(ReviveWindow* window);
-    void Answer(ReviveWindow* window, ASignal<>& answer);
-    void Decline(ReviveWindow* window);
+    void Offer(IReviveWindow* window);
+    void CountDown(IReviveWindow* window);
+    void Answer(IReviveWindow* window, ASignal<>& answer);
+    void Decline(IReviveWindow* window);
 
     bool _available = false;
 };

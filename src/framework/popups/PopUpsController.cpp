@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "framework/popups/PopUpView.h"
 #include "framework/settings/GameCoreSettings.h"
 #include "framework/windows/Containers.h"
-#include "ui/widgets/PopUpView.h"
 
 namespace rollcall {
 

@@ -1,7 +1,7 @@
 #include "framework/progress/LevelPresenters.h"
 
-#include "ui/steps/StepProgressDisplay.h"
-#include "ui/widgets/LevelDisplays.h"
+#include "framework/progress/LevelProgressDisplay.h"
+#include "framework/progress/StepProgressDisplay.h"
 
 namespace rollcall {
 

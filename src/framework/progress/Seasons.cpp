@@ -6,7 +6,7 @@
 #include "framework/levels/BonusLevelsModel.h"
 #include "framework/levels/LevelManager.h"
 #include "framework/levels/LevelsCollection.h"
-#include "ui/steps/StepProgressDisplayBuilder.h"
+#include "framework/progress/StepProgressDisplayBuilder.h"
 
 namespace rollcall {
 

@@ -2,10 +2,10 @@
 
 #include "engine/assets/Fields.h"
 #include "framework/currency/SoftCurrency3D.h"
+#include "framework/currency/SoftCurrencyViews.h"
 #include "framework/levels/LevelsCollection.h"
+#include "framework/popups/PopUpView.h"
 #include "framework/themes/LevelThemeController.h"
-#include "ui/currency/SoftCurrencyViews.h"
-#include "ui/widgets/PopUpView.h"
 
 namespace rollcall {
 

@@ -9,7 +9,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
 #include "framework/windows/UIWindow.h"
-#include "ui/behaviours/ConsistentScaleAppearanceAnimation.h"
+#include "tools/canvas/ConsistentScaleAppearanceAnimation.h"
 
 namespace rollcall {
 namespace {

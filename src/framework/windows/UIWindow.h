@@ -4,6 +4,7 @@
 
 #include "framework/base/CoreView.h"
 #include "signals/ASignal.h"
+#include "signals/TheSignal.h"
 
 namespace engine {
 class Fields;
@@ -31,6 +32,8 @@ public:
     virtual Signal& showCompleteSignal() const = 0;
     virtual Signal& hideStartSignal() const = 0;
     virtual Signal& hideCompleteSignal() const = 0;
+    // From the start of its showing to the start of its hiding.
+    virtual bool shown() const = 0;
     virtual void Show() = 0;
     virtual void Show(float delay) = 0;
     virtual void Hide() = 0;
@@ -40,10 +43,25 @@ public:
 // Marks the window whose hiding starts the level.
 class ILevelStartWindow : public virtual IUIWindow {};
 
-// Marks the win and fail windows.
-class ILevelEndWindow {
+// The win and fail windows, which LevelEndWindowController opens and moves on from.
+class ILevelEndWindow : public virtual IUIWindow {
 public:
-    virtual ~ILevelEndWindow() = default;
+    // The player wants to move on.
+    TheSignal<> onClick;
+};
+
+// The offer of a second chance, whose clock ReviveController runs; ui/ draws it around an offer panel.
+class IReviveWindow : public virtual IUIWindow {
+public:
+    // The video has been watched; the player goes on after it; the player declines.
+    virtual TheSignal<>& rvClickSignal() = 0;
+    virtual TheSignal<>& continueClickSignal() = 0;
+    virtual TheSignal<>& noThanksClickSignal() = 0;
+    // After the video, the offer turns into its continue button.
+    virtual void SwitchToContinue() = 0;
+    virtual void SetTimer(float sec) = 0;
+    // The share of the time that is left.
+    virtual void SetCountdown(float share) = 0;
 };
 
 // A window shows itself when its owner asks, and most destroy themselves once hidden.
@@ -53,7 +71,7 @@ public:
     void Construct() override;
 
     virtual std::string id() const = 0;
-    bool shown() const { return _shown; }
+    bool shown() const override { return _shown; }
 
     void Show() override { Show(0); }
     void Hide() override { Hide(0); }

@@ -8,7 +8,9 @@
 #include "engine/core/Time.h"
 #include "engine/inject/Injector.h"
 #include "engine/render/Camera.h"
+#include "framework/popups/PopUpView.h"
 #include "framework/popups/PopUpsController.h"
+#include "framework/popups/WorldSpaceToCanvasSpace.h"
 #include "gameplay/GCController.h"
 #include "gameplay/GCLevelFacade.h"
 #include "gameplay/GCSgnl.h"
@@ -16,8 +18,6 @@
 #include "gameplay/settings/GCGameConfigs.h"
 #include "gameplay/settings/GameSettings.h"
 #include "signals/SignalHub.h"
-#include "ui/currency/WorldSpaceToCanvasSpace.h"
-#include "ui/widgets/PopUpView.h"
 
 namespace rollcall {
 

@@ -5,12 +5,12 @@
 #include "engine/inject/Injector.h"
 #include "engine/scene/Transform.h"
 #include "engine/streams/Streams.h"
-#include "finale/FinishLine.h"
 #include "framework/QJSgnl.h"
 #include "framework/levels/Level.h"
 #include "framework/progress/LevelProgressModel.h"
 #include "gameplay/GCController.h"
 #include "gameplay/GCLevelFacade.h"
+#include "gameplay/levels/FinishLine.h"
 #include "gameplay/player/PlayerView.h"
 #include "signals/SignalHub.h"
 

@@ -35,7 +35,6 @@
 #include "signals/SignalHub.h"
 #include "tools/math/NumberExtensions.h"
 #include "tools/math/VectorExtensions.h"
-#include "ui/steps/StepView.h"
 
 namespace rollcall {
 namespace {

@@ -12,8 +12,8 @@
 #include "framework/levels/LevelItem.h"
 #include "gameplay/characters/Character.h"
 #include "gameplay/player/PlayerCaptureController.h"
+#include "gameplay/player/UpgradeModels.h"
 #include "gameplay/vehicles/VehicleDummy.h"
-#include "meta/upgrades/UpgradeModels.h"
 
 namespace rollcall {
 

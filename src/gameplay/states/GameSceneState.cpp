@@ -9,7 +9,6 @@
 #include "framework/windows/UIWindow.h"
 #include "gameplay/GCLevelFacade.h"
 #include "signals/SignalHub.h"
-#include "ui/windows/ReviveWindow.h"
 
 namespace rollcall {
 
@@ -37,7 +36,7 @@ void GameSceneState::Initialize() {
     hub->Get<QJSgnl::LevelSignals::Finish>().Once([this] { SetState<Finish>(); });
     // This one stays on: a revived run ends a second time.
     hub->Get<QJSgnl::IUIWindowSignals::ShowStart>().On([this](IUIWindow* window) {
-        const bool endsRun = dynamic_cast<ILevelEndWindow*>(window) || dynamic_cast<ReviveWindow*>(window);
+        const bool endsRun = dynamic_cast<ILevelEndWindow*>(window) || dynamic_cast<IReviveWindow*>(window);
         if (endsRun && !IsIn<End>()) SetState<End>();
     });
     StateMachine::Initialize();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/steps/StepProgressDisplay.h"
-#include "ui/steps/StepProgressDisplayBuilder.h"
+#include "framework/progress/StepProgressDisplay.h"
+#include "framework/progress/StepProgressDisplayBuilder.h"
 
 namespace rollcall {
 

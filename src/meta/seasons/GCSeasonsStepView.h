@@ -5,7 +5,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Layouts.h"
 #include "engine/canvas/Text.h"
-#include "ui/steps/StepView.h"
+#include "framework/progress/StepView.h"
 
 namespace rollcall {
 

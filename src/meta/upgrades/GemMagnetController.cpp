@@ -8,8 +8,8 @@
 #include "framework/currency/SoftCurrency3D.h"
 #include "gameplay/items/TrackItems.h"
 #include "gameplay/player/PlayerView.h"
+#include "gameplay/player/UpgradeModels.h"
 #include "gameplay/settings/CharacterSettings.h"
-#include "meta/upgrades/UpgradeModels.h"
 #include "tools/math/VectorExtensions.h"
 
 namespace rollcall {

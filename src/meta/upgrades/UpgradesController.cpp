@@ -3,7 +3,7 @@
 #include "framework/ads/AdsStarterController.h"
 #include "framework/currency/SoftCurrencyController.h"
 #include "gameplay/GCStr.h"
-#include "meta/upgrades/UpgradeModels.h"
+#include "gameplay/player/UpgradeModels.h"
 #include "meta/upgrades/UpgradePropertyView.h"
 
 namespace rollcall {

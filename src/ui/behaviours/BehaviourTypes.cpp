@@ -1,7 +1,6 @@
 #include "ui/behaviours/BehaviourTypes.h"
 
 #include "ui/behaviours/Arrangers.h"
-#include "ui/behaviours/ConsistentScaleAppearanceAnimation.h"
 #include "ui/behaviours/ConsistentSwitcher.h"
 #include "ui/behaviours/Movements.h"
 #include "ui/behaviours/Rotations.h"
@@ -15,7 +14,6 @@ void RegisterBehaviourTypes(engine::TypeRegistry& types) {
     types.Add<Billboard, LerpRotation, SimpleRotate>();
     types.Add<CircleArrangeChildren, GridArrangeChildren, LineArrangeChildren, RandomTrsOffsetForChildren>();
     types.Add<ConsistentSwitcher, RoundCollidersCreator, SightGenerator, WobbleAnimation>();
-    types.Add<ConsistentScaleAppearanceAnimation, ConsistentScaleAppearanceAnimationItem>();
 }
 
 }  // namespace rollcall

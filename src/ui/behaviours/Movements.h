@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "ui/behaviours/TinyBehaviour.h"
 
 namespace rollcall {

@@ -6,8 +6,8 @@
 #include "engine/tween/Tweens.h"
 #include "framework/UISfxPlayers.h"
 #include "framework/levels/LevelManager.h"
+#include "framework/modules/IHostBridge.h"
 #include "framework/settings/GameCoreSettings.h"
-#include "hostsdk/QKVQManager.h"
 
 namespace rollcall {
 
@@ -17,7 +17,7 @@ namespace {
 constexpr const char* WatchedPositions[] = {"pass_qelt", "fast_qelt", "mission_qelt"};
 
 bool IsReady(const char* position) {
-    return QKVQManager::instance()->CheckAdReady(position);
+    return IHostBridge::instance()->CheckAdReady(position);
 }
 
 engine::Tween PopIn(engine::Button& button) {
@@ -56,7 +56,7 @@ void RVOfferPanel::Init() {
 
 void RVOfferPanel::OnEnable() {
     if (!std::ranges::all_of(WatchedPositions, IsReady)) _btnRV->object().SetActive(false);
-    if (QKVQManager::instance()->GetOppoChannel()) RequestInterstitial(ads().onAppear, true);
+    if (IHostBridge::instance()->GetOppoChannel()) RequestInterstitial(ads().onAppear, true);
 }
 
 RVOfferPanel::Ads RVOfferPanel::ads() const {
@@ -74,16 +74,16 @@ RVOfferPanel::Ads RVOfferPanel::ads() const {
 }
 
 void RVOfferPanel::RequestInterstitial(const std::string& title, bool automatic) const {
-    QKVQManager::instance()->OnShowAdPlaque(title, levelManager->levelNumber() + 1, automatic);
+    IHostBridge::instance()->OnShowAdPlaque(title, levelManager->levelNumber() + 1, automatic);
 }
 
 void RVOfferPanel::OnRV() {
     const std::string position = ads().video;
     if (position.empty()) return;
-    QKVQManager::instance()->OnShowAd(position, [self = engine::Ref<RVOfferPanel>(this), position] {
+    IHostBridge::instance()->OnShowAd(position, [self = engine::Ref<RVOfferPanel>(this), position] {
         RVOfferPanel* panel = self.get();
         if (!panel || std::exchange(panel->_rewarded, true)) return;
-        QKVQManager::instance()->OnTjCustom("ad_video_ready", "ad_pos", position);
+        IHostBridge::instance()->OnTjCustom("ad_video_ready", "ad_pos", position);
         panel->onRvClick.Dispatch();
         PlayClick(panel->buttonUiClickSfxPlayer);
     });

@@ -7,7 +7,7 @@
 #include "framework/UISfxPlayers.h"
 #include "framework/levels/LevelManager.h"
 #include "framework/modules/IHapticService.h"
-#include "hostsdk/QKVQManager.h"
+#include "framework/modules/IHostBridge.h"
 
 namespace rollcall {
 
@@ -31,7 +31,7 @@ void RVOfferWithMultiplierPanel::Init() {
 }
 
 void RVOfferWithMultiplierPanel::OnEnable() {
-    QKVQManager& host = *QKVQManager::instance();
+    IHostBridge& host = *IHostBridge::instance();
     if (!host.CheckAdReady("double_qelt") || !host.CheckAdReady("level_win_qelt")) {
         _btnRV->object().SetActive(false);
         _multiplierBar->object().SetActive(false);

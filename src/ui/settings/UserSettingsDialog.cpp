@@ -4,8 +4,8 @@
 #include "framework/QJSgnl.h"
 #include "framework/UISfxPlayers.h"
 #include "framework/config/QJGameConfigs.h"
+#include "framework/modules/IHostBridge.h"
 #include "framework/save/SaveProperties.h"
-#include "hostsdk/QKVQManager.h"
 #include "ui/windows/AdSlots.h"
 
 namespace rollcall {
@@ -32,7 +32,7 @@ void UserSettingsDialog::Init() {
     UIDialogWindow::Init();
     onCloseClick.Once([this] { Hide(); });
     InitSwitches();
-    QKVQManager::instance()->ShowAdBanner();
+    IHostBridge::instance()->ShowAdBanner();
     InitHostPages();
 }
 
@@ -54,14 +54,14 @@ void UserSettingsDialog::SwitchSound(bool on) {
 }
 
 void UserSettingsDialog::InitHostPages() {
-    QKVQManager& host = *QKVQManager::instance();
+    IHostBridge& host = *IHostBridge::instance();
     _moreGameButton->object().SetActive(host.GetOppoChannel());
     _oppoQQText->object().SetActive(host.GetOppoChannel());
     _userFeedbackButton->object().SetActive(host.GetVivoChannel());
 
-    _privacyButton->onClick.AddListener([] { QKVQManager::instance()->OpenPrivacy(); });
-    _userAgreementButton->onClick.AddListener([] { QKVQManager::instance()->OpenUser(); });
-    _moreGameButton->onClick.AddListener([] { QKVQManager::instance()->OnMoreGame(); });
+    _privacyButton->onClick.AddListener([] { IHostBridge::instance()->OpenPrivacy(); });
+    _userAgreementButton->onClick.AddListener([] { IHostBridge::instance()->OpenUser(); });
+    _moreGameButton->onClick.AddListener([] { IHostBridge::instance()->OnMoreGame(); });
     _userFeedbackButton->onClick.AddListener([this] { _userFeedbackPanel->SetActive(true); });
     _userFeedbackCloseButton->onClick.AddListener([this] { _userFeedbackPanel->SetActive(false); });
 }

@@ -51,8 +51,4 @@ void EnableFromLevel::OnStart() {
     object().SetActive(levelNum->number() >= _fromLevel);
 }
 
-void LevelProgressDisplay::Describe(engine::Fields& f) {
-    f.required("_slider", _slider);
-}
-
 }  // namespace rollcall

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/canvas/Text.h"
-#include "engine/canvas/widgets/Slider.h"
 #include "framework/base/CoreView.h"
 
 namespace rollcall {
@@ -41,17 +40,6 @@ private:
 
     engine::Text* _txtLevelName = nullptr;
     bool _upperCase = false;
-};
-
-// Shows how far the player has come.
-class LevelProgressDisplay : public CoreView {
-public:
-    void Describe(engine::Fields& f) override;
-
-    void SetProgress(float value) { _slider->setValue(value); }
-
-private:
-    engine::Slider* _slider = nullptr;
 };
 
 // Keeps its object active only from the saved level number `_fromLevel` on.

@@ -1,11 +1,11 @@
 #include "ui/windows/AdSlots.h"
 
-#include "hostsdk/QKVQManager.h"
+#include "framework/modules/IHostBridge.h"
 
 namespace rollcall {
 
 void AdSlots::ShowMessage(bool show) {
-    QKVQManager* host = QKVQManager::instance();
+    IHostBridge* host = IHostBridge::instance();
     if (!host) return;  // the app is closing
     if (show)
         host->OnShowMSG();
@@ -15,7 +15,7 @@ void AdSlots::ShowMessage(bool show) {
 }
 
 void AdSlots::ShowMessageOverStartScreen(bool show) {
-    QKVQManager* host = QKVQManager::instance();
+    IHostBridge* host = IHostBridge::instance();
     if (!host) return;
     ShowMessage(show);
     if (show)

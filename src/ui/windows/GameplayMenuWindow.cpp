@@ -6,8 +6,8 @@
 #include "framework/QJSgnl.h"
 #include "framework/UISfxPlayers.h"
 #include "framework/levels/LevelManager.h"
+#include "framework/modules/IHostBridge.h"
 #include "framework/states/StateMachine.h"
-#include "hostsdk/QKVQManager.h"
 
 namespace rollcall {
 
@@ -61,13 +61,13 @@ engine::Tween GameplayMenuWindow::Fade(float alpha, float delay) {
 }
 
 void GameplayMenuWindow::Restart() {
-    QKVQManager::instance()->OnShowAdPlaque(RestartInterstitial, levelManager->levelNumber() + 1, false);
+    IHostBridge::instance()->OnShowAdPlaque(RestartInterstitial, levelManager->levelNumber() + 1, false);
     level->Restart();
     PlayClick(buttonUiClickSfxPlayer);
 }
 
 void GameplayMenuWindow::OnEnable() {
-    QKVQManager& host = *QKVQManager::instance();
+    IHostBridge& host = *IHostBridge::instance();
     if (host.GetOppoChannel()) host.OnShowAdPlaque(RestartInterstitial, levelManager->levelNumber() + 1, true);
     host.OnHideVq();
 }

@@ -16,9 +16,7 @@ public:
     engine::Text* txtTitle() const { return _txtTitle; }
     engine::Text* txtSubtitle() const { return _txtSubtitle; }
 
-    // The player wants to move on.
-    TheSignal<> onClick;
-    // Whether a tap anywhere on the window says so, once it has faded in.
+    // Whether a tap anywhere on the window asks to move on, once it has faded in.
     bool allowOnClick = true;
 
 protected:

@@ -4,8 +4,8 @@
 #include "framework/UISfxPlayers.h"
 #include "framework/levels/BonusLevelsModel.h"
 #include "framework/levels/Level.h"
+#include "framework/modules/IHostBridge.h"
 #include "framework/save/SaveProperties.h"
-#include "hostsdk/QKVQManager.h"
 #include "ui/offers/RVOfferPanel.h"
 #include "ui/windows/AdSlots.h"
 
@@ -43,7 +43,7 @@ void LevelFailWindow::Init() {
     }
     _rvOfferPanel->onContinueClick.On([this] {
         if (!Choose()) return;
-        QKVQManager::instance()->OnShowAdPlaque("game_fail", levelNumSaveProperty->number() + 1, false);
+        IHostBridge::instance()->OnShowAdPlaque("game_fail", levelNumSaveProperty->number() + 1, false);
         level->Restart();
     });
 }
@@ -69,7 +69,7 @@ void LevelFailWindow::PlayShowSFX() {
 }
 
 void LevelFailWindow::OnEnable() {
-    QKVQManager::instance()->OnTjLevelFail(levelNumSaveProperty->number() + 1);
+    IHostBridge::instance()->OnTjLevelFail(levelNumSaveProperty->number() + 1);
     AdSlots::ShowMessage(true);
 }
 

@@ -13,9 +13,9 @@
 #include "framework/bonus/BonusLevelsController.h"
 #include "framework/currency/SoftCurrencyController.h"
 #include "framework/modules/IHapticService.h"
+#include "framework/modules/IHostBridge.h"
 #include "framework/save/SaveProperties.h"
 #include "framework/windows/UIWindowFactory.h"
-#include "hostsdk/QKVQManager.h"
 #include "tools/input/EventCatcher.h"
 #include "ui/settings/UserSettingsDialog.h"
 
@@ -60,7 +60,7 @@ void LevelStartWindow::Init() {
 
     _btnSettings->onClick.AddListener([this] { OpenSettings(); });
     _btnGetGems->onClick.AddListener([this] {
-        QKVQManager::instance()->OnShowAd(GemsVideo, [self = engine::Ref<LevelStartWindow>(this)] {
+        IHostBridge::instance()->OnShowAd(GemsVideo, [self = engine::Ref<LevelStartWindow>(this)] {
             if (self) self->PayGems();
         });
     });
@@ -83,7 +83,7 @@ void LevelStartWindow::OpenSettings() {
 }
 
 void LevelStartWindow::PayGems() {
-    QKVQManager::instance()->OnTjCustom("ad_video_ready", "ad_pos", GemsVideo);
+    IHostBridge::instance()->OnTjCustom("ad_video_ready", "ad_pos", GemsVideo);
     softCurrencyController->AddToEarned(GemReward());
     _txtGetGem->setText(std::to_string(GemReward()));
     if (hapticService) hapticService->Success();
@@ -100,7 +100,7 @@ void LevelStartWindow::Show(float) {
 
 void LevelStartWindow::Hide(float delay) {
     if (!std::exchange(_shown, false)) return;
-    QKVQManager::instance()->OnTjStartLevel(ShownLevelNumber(bonusLevelsController, levelNumSaveProperty->number()));
+    IHostBridge::instance()->OnTjStartLevel(ShownLevelNumber(bonusLevelsController, levelNumSaveProperty->number()));
     hideStartSignal().Dispatch(this);
     _group->setBlocksRaycasts(false);
     engine::Tweens::Fade(*_group, 0, hideDuration).WithDelay(delay).WithEase(hideEase).OnComplete([this] {
@@ -110,14 +110,14 @@ void LevelStartWindow::Hide(float delay) {
 }
 
 void LevelStartWindow::OnEnable() {
-    QKVQManager& host = *QKVQManager::instance();
+    IHostBridge& host = *IHostBridge::instance();
     host.ShowAdBanner();
     if (host.isloading) host.OnShowVq();
     if (!host.CheckAdReady("box_qelt")) _btnGetGems->object().SetActive(false);
 }
 
 void LevelStartWindow::OnDisable() {
-    if (QKVQManager* host = QKVQManager::instance()) host->OnHideVq();
+    if (IHostBridge* host = IHostBridge::instance()) host->OnHideVq();
 }
 
 }  // namespace rollcall

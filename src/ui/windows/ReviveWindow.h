@@ -7,7 +7,7 @@
 namespace rollcall {
 
 // The offer of a second chance, with the clock that ReviveController runs.
-class ReviveWindow : public GlassUIWindow {
+class ReviveWindow : public GlassUIWindow, public IReviveWindow {
 public:
     void Describe(engine::Fields& f) override;
     std::string id() const override;
@@ -16,9 +16,12 @@ public:
     void Hide(float delay) override;
 
     RVOfferPanel* rvOfferPanel() const { return _rvOfferPanel; }
-    void SetTimer(float sec);
-    // The share of the time that is left.
-    void SetCountdown(float value) { _imgCountdown->setFillAmount(value); }
+    TheSignal<>& rvClickSignal() override { return _rvOfferPanel->onRvClick; }
+    TheSignal<>& continueClickSignal() override { return _rvOfferPanel->onContinueClick; }
+    TheSignal<>& noThanksClickSignal() override { return _rvOfferPanel->onNoThanksClick; }
+    void SwitchToContinue() override { _rvOfferPanel->SwitchToContinueAnimation(); }
+    void SetTimer(float sec) override;
+    void SetCountdown(float share) override { _imgCountdown->setFillAmount(share); }
 
 private:
     void ShowContent(engine::Sequence) override { _rvOfferPanel->AppearOfferAnimation(); }

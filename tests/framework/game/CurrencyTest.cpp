@@ -10,11 +10,11 @@
 #include "framework/currency/FlyingBunchIconsAnimation.h"
 #include "framework/currency/SoftCurrencyController.h"
 #include "framework/currency/SoftCurrencyPresenter.h"
+#include "framework/currency/SoftCurrencyViews.h"
 #include "framework/game/SmallGame.h"
+#include "framework/popups/WorldSpaceToCanvasSpace.h"
 #include "framework/windows/Containers.h"
 #include "support/engine/Near.h"
-#include "ui/currency/SoftCurrencyViews.h"
-#include "ui/currency/WorldSpaceToCanvasSpace.h"
 
 namespace rollcall {
 namespace {

@@ -3,8 +3,8 @@
 #include "engine/core/Screen.h"
 #include "engine/debug/Gui.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/modules/IHostBridge.h"
 #include "framework/modules/debug/CheatAndDebugSettings.h"
-#include "hostsdk/QKVQManager.h"
 
 namespace rollcall {
 namespace {
@@ -19,7 +19,7 @@ CheatPanelGUI::CheatPanelGUI(engine::SceneObject& overlay) : _overlay(overlay) {
 }
 
 void CheatPanelGUI::SetActive(bool value) {
-    const auto* bridge = QKVQManager::instance();
+    const auto* bridge = IHostBridge::instance();
     if (!bridge || !bridge->GetChannel()) return;
     _active = value;
     _overlay.SetActive(value);

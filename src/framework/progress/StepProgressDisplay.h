@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "framework/base/CoreView.h"
-#include "ui/steps/StepView.h"
+#include "framework/progress/StepView.h"
 
 namespace rollcall {
 

@@ -1,23 +1,13 @@
-#include "ui/windows/BonusLevelWindow.h"
+#include "ui/windows/BasicBonusLevelWindow.h"
 
 #include "engine/assets/Fields.h"
 #include "engine/render/Texture.h"
-#include "framework/QJStr.h"
 #include "framework/bonus/BonusLevelsController.h"
 #include "framework/config/QJGameConfigs.h"
 #include "ui/offers/RVOfferPanel.h"
 #include "ui/windows/AdSlots.h"
 
 namespace rollcall {
-
-std::string BonusLevelWindow::id() const {
-    return QJStr::BonusLevel;
-}
-
-void BonusLevelWindow::Init() {
-    UIDialogWindow::Init();
-    onCloseClick.On([this] { onCancelClick.Dispatch(); });
-}
 
 void BasicBonusLevelWindow::Describe(engine::Fields& f) {
     BonusLevelWindow::Describe(f);

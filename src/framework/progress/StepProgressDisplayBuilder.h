@@ -2,7 +2,7 @@
 
 #include "framework/base/Controllers.h"
 #include "framework/progress/StepModel.h"
-#include "ui/steps/StepProgressDisplay.h"
+#include "framework/progress/StepProgressDisplay.h"
 
 namespace rollcall {
 

@@ -1,4 +1,4 @@
-#include "meta/upgrades/UpgradeModels.h"
+#include "gameplay/player/UpgradeModels.h"
 
 #include "framework/balance/UpgradePropertyModel.h"
 #include "gameplay/settings/CharacterSettings.h"

@@ -1,4 +1,4 @@
-#include "ui/currency/SoftCurrencyViews.h"
+#include "framework/currency/SoftCurrencyViews.h"
 
 #include "engine/assets/Fields.h"
 #include "engine/canvas/CanvasGroup.h"
@@ -16,10 +16,10 @@
 #include "framework/base/CoreView.h"
 #include "framework/currency/FlyingBunchIconsAnimation.h"
 #include "framework/currency/SoftCurrencyPresenter.h"
+#include "framework/popups/WorldSpaceToCanvasSpace.h"
 #include "framework/windows/UIWindow.h"
 #include "tools/scene/SceneObjectExtensions.h"
 #include "tools/text/TextFormatter.h"
-#include "ui/currency/WorldSpaceToCanvasSpace.h"
 
 namespace rollcall {
 

@@ -1,4 +1,4 @@
-#include "finale/FinishLine.h"
+#include "gameplay/levels/FinishLine.h"
 
 #include "engine/assets/Fields.h"
 #include "engine/inject/Injector.h"

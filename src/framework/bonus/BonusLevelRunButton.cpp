@@ -1,4 +1,4 @@
-#include "ui/widgets/BonusLevelRunButton.h"
+#include "framework/bonus/BonusLevelRunButton.h"
 
 #include "engine/assets/Fields.h"
 #include "tools/scene/TransformAnimationExtension.h"

@@ -1,4 +1,4 @@
-#include "ui/steps/StepView.h"
+#include "framework/progress/StepView.h"
 
 #include "engine/assets/Fields.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/canvas/Text.h"
+#include "framework/popups/WorldSpaceToCanvasSpace.h"
 #include "signals/TheSignal.h"
-#include "ui/currency/WorldSpaceToCanvasSpace.h"
 
 namespace rollcall {
 

@@ -4,24 +4,13 @@
 
 #include "engine/assets/AssetRef.h"
 #include "engine/canvas/Image.h"
-#include "framework/windows/UIDialogWindow.h"
+#include "framework/bonus/BonusLevelWindow.h"
 
 namespace rollcall {
 
 class BonusLevelsController;
 class QJGameConfigs;
 class RVOfferPanel;
-
-// Asks whether to play the bonus level.
-class BonusLevelWindow : public UIDialogWindow {
-public:
-    std::string id() const override;
-    void Init() override;
-
-    TheSignal<> onRvClick;
-    TheSignal<> onPlayClick;
-    TheSignal<> onCancelClick;
-};
 
 // Asks with an offer panel, under the picture from `_splashSprites` that belongs to the bonus level.
 class BasicBonusLevelWindow : public BonusLevelWindow {

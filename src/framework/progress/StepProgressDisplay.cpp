@@ -1,4 +1,4 @@
-#include "ui/steps/StepProgressDisplay.h"
+#include "framework/progress/StepProgressDisplay.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "ui/behaviours/ConsistentScaleAppearanceAnimation.h"
+#include "tools/canvas/ConsistentScaleAppearanceAnimation.h"
 
 #include "engine/assets/Fields.h"
 #include "engine/scene/SceneObject.h"

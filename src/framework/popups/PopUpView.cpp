@@ -1,4 +1,4 @@
-#include "ui/widgets/PopUpView.h"
+#include "framework/popups/PopUpView.h"
 
 #include "engine/assets/Fields.h"
 #include "engine/canvas/CanvasGroup.h"

@@ -1,4 +1,4 @@
-#include "ui/currency/WorldSpaceToCanvasSpace.h"
+#include "framework/popups/WorldSpaceToCanvasSpace.h"
 
 #include "engine/assets/Fields.h"
 #include "engine/canvas/Canvas.h"

@@ -1,0 +1,4 @@
+#include "framework/MenuInstaller.h"
+
+#include "gameplay/Run.h"
+#include "ui/Panel.h"

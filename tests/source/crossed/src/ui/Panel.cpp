@@ -1,0 +1,3 @@
+#include "ui/Panel.h"
+
+#include "gameplay/Run.h"
