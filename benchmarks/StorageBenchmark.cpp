@@ -13,7 +13,7 @@ constexpr int Keys = 200'000;
 
 // Each key holds a number, or with `records` a record of one field.
 std::filesystem::path LargeSave(const playtest::ScratchDir& folder, bool records = true) {
-    const std::filesystem::path file = std::filesystem::path(folder.path()) / "save.json";
+    std::filesystem::path file = std::filesystem::path(folder.path()) / "save.json";
     std::ofstream stream(file);
     stream << R"({"Level": 0, "BonusLevels": {"_promptedIndexes": [10, 20], "_passedIndexes": [10]})";
     for (int i = 0; i < Keys; ++i) {

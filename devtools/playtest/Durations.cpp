@@ -15,7 +15,8 @@ int Durations::BinOf(std::int64_t microseconds) {
     if (microseconds < Exact) return static_cast<int>(microseconds);
     const int octave = std::bit_width(static_cast<std::uint64_t>(microseconds)) - 1;
     const int shift = octave - (ExactBits - 1);
-    return static_cast<int>(Exact + (octave - ExactBits) * BinsAnOctave + ((microseconds >> shift) - BinsAnOctave));
+    return static_cast<int>(Exact + std::int64_t{octave - ExactBits} * BinsAnOctave +
+                            ((microseconds >> shift) - BinsAnOctave));
 }
 
 std::int64_t Durations::LeastOf(int bin) {

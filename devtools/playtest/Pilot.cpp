@@ -86,7 +86,8 @@ Vec2 Pilot::Plan(rollcall::PlayerView& player) const {
     const IVec2 moves = 2 * MostCellsPerSlice + 1;
     std::vector<float> effortOf(static_cast<size_t>(moves.x * moves.y));
     const auto move = [&](IVec2 by) {
-        return static_cast<size_t>((by.y + MostCellsPerSlice.y) * moves.x + by.x + MostCellsPerSlice.x);
+        return static_cast<size_t>(by.y + MostCellsPerSlice.y) * static_cast<size_t>(moves.x) +
+               static_cast<size_t>(by.x + MostCellsPerSlice.x);
     };
     for (IVec2 by = -MostCellsPerSlice; by.y <= MostCellsPerSlice.y;
          by = by.x < MostCellsPerSlice.x ? by + IVec2(1, 0) : IVec2(-MostCellsPerSlice.x, by.y + 1))

@@ -52,7 +52,7 @@ int ResidentMb() {
     std::ifstream statm("/proc/self/statm");
     long pages = 0, resident = 0;
     statm >> pages >> resident;
-    return static_cast<int>(resident * sysconf(_SC_PAGESIZE) / (1024 * 1024));
+    return static_cast<int>(resident * sysconf(_SC_PAGESIZE) / (1024L * 1024));
 }
 
 // What was happening in a frame: the level shown, from 1 (0 before the first), and the run's state, "loading"

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include <fmt/core.h>
-#include <stdlib.h>
+#include <stdlib.h>  // NOLINT(modernize-deprecated-headers): mkdtemp is POSIX's, which <cstdlib> need not declare
 
 namespace playtest {
 

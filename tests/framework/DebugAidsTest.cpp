@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include "app/GameTypes.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/core/Screen.h"

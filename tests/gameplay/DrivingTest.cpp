@@ -88,16 +88,16 @@ TEST(Vehicles, TheDoubleWheelRollsWithoutLeaning) {
 }
 
 TEST(Flight, EachFlierKeepsToItsBandAndPassesARingWallUnharmed) {
-    for (const auto& [flier, aboard] : {std::pair{"Helicopter", 20},
-                                        {"Drone", 20},
-                                        {"Tiltrotor", 20},
-                                        {"Airplane", 24},
-                                        {"Biplane", 24},
-                                        {"Twinjet", 24}}) {
-        SCOPED_TRACE(flier);
-        test::Run run(Track().Characters(aboard - 1).Space(100).Item("RingWall"), Selected(flier));
-        run.RunUntil([&] { return run.captured() == aboard; });
-        ASSERT_EQ(run.vehicle(), flier);
+    struct Case {
+        const char* flier;
+        int aboard;
+    };
+    for (const Case& c : {Case{"Helicopter", 20}, Case{"Drone", 20}, Case{"Tiltrotor", 20}, Case{"Airplane", 24},
+                          Case{"Biplane", 24}, Case{"Twinjet", 24}}) {
+        SCOPED_TRACE(c.flier);
+        test::Run run(Track().Characters(c.aboard - 1).Space(100).Item("RingWall"), Selected(c.flier));
+        run.RunUntil([&] { return run.captured() == c.aboard; });
+        ASSERT_EQ(run.vehicle(), c.flier);
         Drag(run, {0, 0.9f}, 0.5f);
         EXPECT_THAT(run.position().y, testing::AllOf(testing::Gt(4), testing::Le(6)));
         Drag(run, {0, -0.9f}, 0.5f);
@@ -106,7 +106,7 @@ TEST(Flight, EachFlierKeepsToItsBandAndPassesARingWallUnharmed) {
         run.HandTo(BotKind::Careful);
         run.PlayUntilPast("RingWall");
         EXPECT_TRUE(run.Find<RingWall>()->broken);
-        EXPECT_EQ(run.captured(), aboard);
+        EXPECT_EQ(run.captured(), c.aboard);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"

@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include "engine/assets/Content.h"
 #include "engine/inject/Container.h"
 #include "gameplay/player/PlayerCaptureController.h"

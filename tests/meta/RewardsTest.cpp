@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "framework/levels/BonusLevelsModel.h"
 #include "framework/levels/LevelManager.h"
 #include "hostsdk/QKVQManager.h"

@@ -1,5 +1,7 @@
 #include <set>
 
+#include <gtest/gtest.h>
+
 #include "engine/canvas/Image.h"
 #include "engine/core/Application.h"
 #include "engine/render/Material.h"

@@ -1,6 +1,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <gmock/gmock.h>
+
 #include "engine/assets/Content.h"
 #include "engine/core/Application.h"
 #include "engine/render/Graphics.h"

@@ -55,7 +55,7 @@ struct Tester : test::Game {
         AwaitNextLevel();
     }
 
-    static engine::Console& console() { return engine::Service<engine::Console>(); }
+    engine::Console& console() const { return engine::Service<engine::Console>(); }
     static int levelNumber() { return LevelManager::instance().levelNumber(); }
     GCGameConfigs& configs() const { return Get<GCGameConfigs>(); }
 };

@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include "engine/physics/Collider.h"
 #include "gameplay/items/TrackItems.h"
 #include "gameplay/player/UpgradeModels.h"

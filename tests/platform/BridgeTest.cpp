@@ -20,8 +20,8 @@ using Events = std::vector<std::string>;
 const std::string TestChannels[] = {"sucai", "common"};
 const std::string StoreChannels[] = {"vivo", "oppo", "xiaomi"};
 
-std::string ShownToast() {
-    engine::SceneObject& tip = PlatformWorld::Part("Tip");
+std::string ShownToast(const PlatformWorld& world) {
+    engine::SceneObject& tip = world.Part("Tip");
     return tip.activeSelf() ? tip.GetComponent<engine::Text>()->text() : "";
 }
 
@@ -66,7 +66,7 @@ TEST(Bridge, StoreChannelsPayOnlyForAVideoThatWasWatched) {
             world.bridge().OnShowAd("box_qelt", [&] { ++paid; });
             world.RunFor(0.5f);
             EXPECT_EQ(paid, 0);
-            EXPECT_EQ(ShownToast(), expected.toast);
+            EXPECT_EQ(ShownToast(world), expected.toast);
             world.RunFor(3);
             EXPECT_EQ(paid, expected.paid);
             EXPECT_EQ(world.TakeEvents(), expected.events);
@@ -152,9 +152,9 @@ TEST(Bridge, AToastRisesForASecondOfRealTimeAndANewOneStartsOver) {
     world.bridge().ShowTip("second");
     EXPECT_EQ(world.Part("Tip").transform().localPosition().y, 300);
     world.RunFor(0.8f);
-    EXPECT_EQ(ShownToast(), "second");
+    EXPECT_EQ(ShownToast(world), "second");
     world.RunFor(0.3f);
-    EXPECT_EQ(ShownToast(), "");
+    EXPECT_EQ(ShownToast(world), "");
 }
 
 TEST(Bridge, OnlyKnownVehiclesHaveAName) {

@@ -55,7 +55,7 @@ TEST(InGame, TheGemsButtonPaysAndSaysSoOnlyWhenItsVideoCounts) {
     const test::TempDir folder;
     for (const std::string channel : {"sucai", "common", "vivo", "oppo", "xiaomi"}) {
         for (const std::string ads : {"ready", "none", "fail"}) {
-            SCOPED_TRACE(channel + " " + ads);
+            SCOPED_TRACE(testing::Message() << channel << " " << ads);
             test::Setup setup;
             setup.Saved("SoftCurrencyAmount", 1);
             setup.app.platformFile = folder.path() / "platform.json";
@@ -78,8 +78,9 @@ TEST(InGame, TheGemsButtonPaysAndSaysSoOnlyWhenItsVideoCounts) {
             // Every watched video pays the 50 of a first count again.
             const bool pays = isTestChannel || ads == "ready";
             EXPECT_EQ(game.saved("SoftCurrencyAmount"), engine::Json(pays ? 1 + 2 * 50 : 1));
-            EXPECT_THAT(reader.Take(), testing::AllOf(Contains("custom ad_video_ready home_qelt").Times(pays * presses),
-                                                      Contains("adOpened home_qelt").Times(showsAds * presses)));
+            EXPECT_THAT(reader.Take(),
+                        testing::AllOf(Contains("custom ad_video_ready home_qelt").Times(pays ? presses : 0),
+                                       Contains("adOpened home_qelt").Times(showsAds ? presses : 0)));
             EXPECT_TRUE(game.level().scene().FindComponent<LevelStartWindow>()->shown());
         }
     }

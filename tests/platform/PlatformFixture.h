@@ -57,9 +57,9 @@ public:
     PlatformWorld(const std::string& channel, const std::string& ads)
         : PlatformWorld(fmt::format(R"({{"channel": "{}", "ads": "{}"}})", channel, ads)) {}
 
-    static rollcall::QKVQManager& bridge() { return *rollcall::QKVQManager::instance(); }
+    rollcall::QKVQManager& bridge() const { return *rollcall::QKVQManager::instance(); }
     // By its path below the bridge.
-    static engine::SceneObject& Part(std::string_view path) { return bridge().transform().Find(path)->object(); }
+    engine::SceneObject& Part(std::string_view path) const { return bridge().transform().Find(path)->object(); }
 
     std::vector<std::string> TakeEvents() { return _events.Take(); }
 

@@ -20,7 +20,7 @@ TEST(StepPitching, QueuesAFewSpacesThemOutRisesAndFallsBackAfterAPause) {
         }
         return ear.TakePitches();
     };
-    const auto are = [](std::vector<float> pitches) { return testing::Pointwise(testing::FloatEq(), pitches); };
+    const auto are = [](const std::vector<float>& pitches) { return testing::Pointwise(testing::FloatEq(), pitches); };
 
     EXPECT_THAT(play(5, 3), are({1}));
     EXPECT_THAT(play(0, 9), are({1.01f, 1.02f}));

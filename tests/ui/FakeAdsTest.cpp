@@ -29,9 +29,9 @@ protected:
         T* created =
             engine::Container::Root().Instantiate(engine::Content::Load<T>("UI/SimulatedAds/" + name), &canvas);
         ad = created;
-        ad->onOpen.On([this] { heard.push_back("open"); });
-        ad->onClick.On([this] { heard.push_back("click"); });
-        ad->onClose.On([this] { heard.push_back("close"); });
+        ad->onOpen.On([this] { heard.emplace_back("open"); });
+        ad->onClick.On([this] { heard.emplace_back("click"); });
+        ad->onClose.On([this] { heard.emplace_back("close"); });
         return *created;
     }
     void CreateVideo() {

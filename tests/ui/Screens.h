@@ -61,8 +61,8 @@ inline int CountEvents(const Game& game, std::string_view event, std::string_vie
     std::ifstream file(game.dataDir.path() / "events.jsonl");
     int count = 0;
     for (std::string line; std::getline(file, line);) {
-        count += line.find(fmt::format("\"{}\"", event)) != line.npos &&
-                 line.find(fmt::format("\"{}\"", detail)) != line.npos;
+        count += line.find(fmt::format("\"{}\"", event)) != std::string::npos &&
+                 line.find(fmt::format("\"{}\"", detail)) != std::string::npos;
     }
     return count;
 }

@@ -47,6 +47,7 @@ void MakeReady(const Vector& vector) {
     const auto from = (reinterpret_cast<std::uintptr_t>(vector.data() + vector.size()) + page - 1) / page * page;
     const auto to = reinterpret_cast<std::uintptr_t>(vector.data() + vector.capacity()) / page * page;
     // A system that cannot leaves it to be mapped as it fills.
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): the pages' bounds are found by rounding the addresses as numbers.
     if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
 }
 

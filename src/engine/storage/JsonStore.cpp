@@ -189,7 +189,7 @@ void JsonStore::ThrowIfRefused() const {
     std::optional<std::string> refused = _behind->refusal();
     if (!refused) return;
     _refusalHeard = true;
-    throw FatalError(std::move(*refused));
+    throw FatalError(*refused);
 }
 
 void JsonStore::Recover(std::string_view text, std::string_view why) {

@@ -11,15 +11,16 @@
 #include "engine/input/Window.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderSettings.h"
+#include "support/engine/Drawing.h"
 #include "support/engine/Finger.h"
 
 namespace engine {
 namespace {
 
 // A black screen of 200 by 200 pixels.
-class Drawing : public testing::Test {
+class CanvasDrawing : public test::Drawing {
 protected:
-    Drawing() { Screen::setSize({200, 200}); }
+    CanvasDrawing() { Screen::setSize({200, 200}); }
 
     SceneObject& Show(const std::string& children) {
         Destroy(canvas);
@@ -51,7 +52,7 @@ protected:
     Bitmap picture;
 };
 
-TEST_F(Drawing, FillsCoverTheirShareFromTheirSide) {
+DRAWING_TEST(CanvasDrawing, FillsCoverTheirShareFromTheirSide) {
     struct Case {
         std::string fill;
         float amount;
@@ -69,7 +70,7 @@ TEST_F(Drawing, FillsCoverTheirShareFromTheirSide) {
     }
 }
 
-TEST_F(Drawing, GroupsFadeMasksCutAndGradientsBlend) {
+DRAWING_TEST(CanvasDrawing, GroupsFadeMasksCutAndGradientsBlend) {
     Show(R"({"RectTransform": {"size": [100, 200]}, "RectMask": {}, "CanvasGroup": {"alpha": 0.8}, "children": [
         {"RectTransform": {"size": [200, 200]}, "Image": {},
          "GradientEffect": {"gradient": [[0.25, "#ff0000"], [0.75, "#0000ff"]]}}]})");
@@ -79,7 +80,7 @@ TEST_F(Drawing, GroupsFadeMasksCutAndGradientsBlend) {
     EXPECT_NEAR(picture.At(100, 190).b, 204, 2);
 }
 
-TEST_F(Drawing, FramesWithoutAWorldGoStraightIntoAWindowThatIsTheScreenAndLookTheSame) {
+DRAWING_TEST(CanvasDrawing, FramesWithoutAWorldGoStraightIntoAWindowThatIsTheScreenAndLookTheSame) {
     const std::string lopsided = R"({"RectTransform": {"size": [100, 150]}, "Image": {},
         "GradientEffect": {"gradient": [[0.25, "#ff0000"], [0.75, "#0000ff"]]}})";
     graphics.setScreenIsWindow(true);
@@ -97,7 +98,7 @@ TEST_F(Drawing, FramesWithoutAWorldGoStraightIntoAWindowThatIsTheScreenAndLookTh
     EXPECT_TRUE(std::ranges::equal(picture.pixels(), straight.pixels()));
 }
 
-TEST_F(Drawing, SlicedSpriteKeepsItsBordersAndAPlainOneItsProportions) {
+DRAWING_TEST(CanvasDrawing, SlicedSpriteKeepsItsBordersAndAPlainOneItsProportions) {
     const std::string drawing = R"(width="40" height="40"><rect width="40" height="40" fill="red"/>
         <rect x="10" y="5" width="20" height="25" fill="blue"/></svg>)";
     Content::Put("Sliced.svg", R"(<svg data-slice="12 7 12 12" )" + drawing);
@@ -109,7 +110,7 @@ TEST_F(Drawing, SlicedSpriteKeepsItsBordersAndAPlainOneItsProportions) {
     EXPECT_NEAR(Count("blue"), 40 * 50, 100);
 }
 
-TEST_F(Drawing, DrawingsFirstShownTogetherAreAllInThatFrame) {
+DRAWING_TEST(CanvasDrawing, DrawingsFirstShownTogetherAreAllInThatFrame) {
     for (const char* color : {"#ff0000", "#00ff00", "#0000ff"}) {
         Content::Put(
             fmt::format("{}.svg", color + 1),
@@ -121,7 +122,7 @@ TEST_F(Drawing, DrawingsFirstShownTogetherAreAllInThatFrame) {
     for (const char* color : {"red", "green", "blue"}) EXPECT_NEAR(Count(color), 40 * 40, 100) << color;
 }
 
-TEST_F(Drawing, ButtonLooksPressedAndDisabled) {
+DRAWING_TEST(CanvasDrawing, ButtonLooksPressedAndDisabled) {
     Show(R"({"Image": {"color": "#ff0000"}, "Button": {"pressedScale": 0.5}})");
     test::Finger finger(game);
     finger.Press({100, 100});
@@ -136,7 +137,7 @@ TEST_F(Drawing, ButtonLooksPressedAndDisabled) {
     EXPECT_NEAR(picture.At(100, 100).r, picture.At(100, 100).g, 30);
 }
 
-TEST_F(Drawing, TextIsCentredOutlinedAndSharpWhenLarge) {
+DRAWING_TEST(CanvasDrawing, TextIsCentredOutlinedAndSharpWhenLarge) {
     Show(R"({"Text": {"text": "十", "fontSize": 160, "outline": 0.1, "outlineColor": "#ff0000"}})");
     EXPECT_EQ(At(100, 150) + At(50, 113) + At(100, 50), "whitewhitewhite");
     EXPECT_EQ(At(118, 50) + At(82, 50) + At(150, 50), "redredblack");
@@ -145,7 +146,7 @@ TEST_F(Drawing, TextIsCentredOutlinedAndSharpWhenLarge) {
     EXPECT_LE(blurred, 2);
 }
 
-TEST_F(Drawing, SurvivesMoreSpritesThanTheAtlasHolds) {
+DRAWING_TEST(CanvasDrawing, SurvivesMoreSpritesThanTheAtlasHolds) {
     SceneObject& shown = Show(R"({"name": "Picture", "Image": {}}, {"Text": {"text": "A", "color": "#00ff00"}})");
     const int letter = Count("green");
     for (int i = 0; i < 80; ++i) {
@@ -157,7 +158,7 @@ TEST_F(Drawing, SurvivesMoreSpritesThanTheAtlasHolds) {
     EXPECT_NEAR(Count("green"), letter, 5);
 }
 
-TEST_F(Drawing, TheAtlasFitsASmallPictureBesideALargeOneBeforeItGrows) {
+DRAWING_TEST(CanvasDrawing, TheAtlasFitsASmallPictureBesideALargeOneBeforeItGrows) {
     Atlas atlas({256, 128});
     const Sprite large(Bitmap({100, 100})), small(Bitmap({20, 20}));
     Rect places[2];
@@ -170,7 +171,7 @@ TEST_F(Drawing, TheAtlasFitsASmallPictureBesideALargeOneBeforeItGrows) {
     EXPECT_TRUE(places[0].max().x <= places[1].min.x || places[0].max().y <= places[1].min.y);
 }
 
-TEST_F(Drawing, TheAtlasPutsATallPictureBesideShortOnesBeforeItGrows) {
+DRAWING_TEST(CanvasDrawing, TheAtlasPutsATallPictureBesideShortOnesBeforeItGrows) {
     Atlas atlas({256, 128});
     const Sprite low(Bitmap({40, 40})), lower(Bitmap({40, 20})), tall(Bitmap({100, 100}));
     std::vector<Rect> places;
@@ -181,7 +182,7 @@ TEST_F(Drawing, TheAtlasPutsATallPictureBesideShortOnesBeforeItGrows) {
         EXPECT_TRUE(shelved.max().x <= places[2].min.x || shelved.max().y <= places[2].min.y);
 }
 
-TEST_F(Drawing, ADrawingAskedForASizeBelowACopyItHasIsShrunkFromThatCopy) {
+DRAWING_TEST(CanvasDrawing, ADrawingAskedForASizeBelowACopyItHasIsShrunkFromThatCopy) {
     Content::Put("Square.svg", R"(<svg width="40" height="40"><rect width="40" height="40" fill="red"/></svg>)");
     const auto& square = Content::Load<Sprite>("Square.svg");
     Atlas atlas({512, 512});
@@ -204,7 +205,7 @@ bool Overlap(const Rect& a, const Rect& b) {
     return a.min.x < b.max().x && b.min.x < a.max().x && a.min.y < b.max().y && b.min.y < a.max().y;
 }
 
-TEST_F(Drawing, TheAtlasStacksSmallPicturesBesideAndAboveATallOneBeforeItGrows) {
+DRAWING_TEST(CanvasDrawing, TheAtlasStacksSmallPicturesBesideAndAboveATallOneBeforeItGrows) {
     // A tall picture, a score of small ones that would fill a row as high as it, then one too high for what is left
     // above that row.
     Atlas atlas({256, 256});
@@ -242,7 +243,7 @@ Bitmap AtlasPixels(const Atlas& atlas) {
     return pixels;
 }
 
-TEST_F(Drawing, AnAtlasEmptiedAtItsSizeKeepsItsTextureAndNoneOfItsOldPixels) {
+DRAWING_TEST(CanvasDrawing, AnAtlasEmptiedAtItsSizeKeepsItsTextureAndNoneOfItsOldPixels) {
     Atlas atlas({64, 64});
     const Sprite red(Bitmap({40, 40}, Color32{255, 0, 0, 255})), blue(Bitmap({30, 50}, Color32{0, 0, 255, 255}));
     Rect redPlace, bluePlace;
@@ -263,7 +264,7 @@ TEST_F(Drawing, AnAtlasEmptiedAtItsSizeKeepsItsTextureAndNoneOfItsOldPixels) {
     EXPECT_EQ(pixels.At(uncovered.x, uncovered.y), (Color32{0, 0, 0, 0}));
 }
 
-TEST_F(Drawing, AnAtlasGrowsTallerUpToItsFullHeightKeepingItsPicturesWhereTheyWere) {
+DRAWING_TEST(CanvasDrawing, AnAtlasGrowsTallerUpToItsFullHeightKeepingItsPicturesWhereTheyWere) {
     Atlas atlas({64, 32}, 64);
     const Sprite red(Bitmap({40, 20}, Color32{255, 0, 0, 255})), blue(Bitmap({40, 30}, Color32{0, 0, 255, 255})),
         green(Bitmap({50, 50}, Color32{0, 255, 0, 255}));
@@ -302,7 +303,7 @@ TEST_F(Drawing, AnAtlasGrowsTallerUpToItsFullHeightKeepingItsPicturesWhereTheyWe
 
 // Storage is cleared only as far as pictures come, so what an emptied atlas held may linger below them, but never
 // where drawing with them can reach, and not at all once its smaller copies are made from the whole.
-TEST_F(Drawing, AnEmptiedAtlasIsClearWhereverItsPicturesAreSampled) {
+DRAWING_TEST(CanvasDrawing, AnEmptiedAtlasIsClearWhereverItsPicturesAreSampled) {
     Atlas atlas({256, 256});
     const Sprite red(Bitmap({200, 200}, Color32{255, 0, 0, 255})), blue(Bitmap({60, 70}, Color32{0, 0, 255, 255}));
     atlas.Fill([&] { atlas.Find(red, 1); });
@@ -338,7 +339,7 @@ private:
     }
 };
 
-TEST_F(Drawing, PackedPicturesAreInTheFrameThatFirstAsksForThemAndArePaintedOnce) {
+DRAWING_TEST(CanvasDrawing, PackedPicturesAreInTheFrameThatFirstAsksForThemAndArePaintedOnce) {
     const auto swatches = [](int count) {
         std::vector<std::unique_ptr<Swatch>> made(count);
         for (int i = 0; i < count; ++i)
@@ -374,7 +375,7 @@ TEST_F(Drawing, PackedPicturesAreInTheFrameThatFirstAsksForThemAndArePaintedOnce
     }
 }
 
-TEST_F(Drawing, LatinLettersAreMadeReadyFromTheSecondFrameOn) {
+DRAWING_TEST(CanvasDrawing, LatinLettersAreMadeReadyFromTheSecondFrameOn) {
     Show("");
     EXPECT_FALSE(Service<Font>().Find('!').painted);
     for (int frame = 0; frame < '~' - '!' + 1; ++frame) Draw();
@@ -384,7 +385,7 @@ TEST_F(Drawing, LatinLettersAreMadeReadyFromTheSecondFrameOn) {
     EXPECT_TRUE(unready.empty()) << unready.size() << " are not";
 }
 
-TEST_F(Drawing, WholeWindowIsOneDrawCall) {
+DRAWING_TEST(CanvasDrawing, WholeWindowIsOneDrawCall) {
     Draw();
     const int world = graphics.stats().drawCalls;
     game.Spawn(R"({"template": "@UI/SampleWindow"})");
@@ -392,7 +393,7 @@ TEST_F(Drawing, WholeWindowIsOneDrawCall) {
     EXPECT_EQ(graphics.stats().drawCalls, world + 1);
 }
 
-TEST_F(Drawing, TheWarmUpDrawsASampleOfWorldLetteringThatLeavesItLookingTheSame) {
+DRAWING_TEST(CanvasDrawing, TheWarmUpDrawsASampleOfWorldLetteringThatLeavesItLookingTheSame) {
     Service<CanvasSystem>();
     game.Spawn(R"({"Camera": {}})");
     game.Spawn(R"({"children": [{"position": [-3, 0, 10], "Text3D": {"text": "80", "fontSize": 5, "color": "#ff0000",
@@ -410,7 +411,7 @@ TEST_F(Drawing, TheWarmUpDrawsASampleOfWorldLetteringThatLeavesItLookingTheSame)
     EXPECT_TRUE(std::ranges::equal(cold.Capture().pixels(), warmed.pixels()));
 }
 
-TEST_F(Drawing, WorldTextIsOneCallFoggedAndHiddenByWhatIsInFront) {
+DRAWING_TEST(CanvasDrawing, WorldTextIsOneCallFoggedAndHiddenByWhatIsInFront) {
     game.Spawn(R"({"Camera": {}})");
     Draw();
     const int empty = graphics.stats().drawCalls;
@@ -432,7 +433,7 @@ TEST_F(Drawing, WorldTextIsOneCallFoggedAndHiddenByWhatIsInFront) {
 
 // The lettering's atlas keeps only how far each texel is from a glyph's edge: near, and far enough away that it is
 // read from the smaller levels, a letter is cut out of its box, with its holes left open.
-TEST_F(Drawing, WorldLettersAreCutFromTheirGlyphsNearAndFar) {
+DRAWING_TEST(CanvasDrawing, WorldLettersAreCutFromTheirGlyphsNearAndFar) {
     game.Spawn(R"({"Camera": {}})");
     for (const float distance : {10.f, 30.f}) {
         SceneObject& label = game.Spawn(fmt::format(

@@ -32,17 +32,16 @@ TEST(FramePace, FramesComeAtTheDisplaysRateUntilTheScreenIsLeftAloneThenAtTheRes
         bool input, moving;
         int secondFrames, tenthFrames;  // in the second second and in the tenth
     };
-    for (auto [what, input, moving, secondFrames, tenthFrames] :
-         {Case{"left alone", false, false, 60, 12}, Case{"a drag", true, false, 60, 60},
-          Case{"a run, untouched", false, true, 60, 60}}) {
+    for (const Case& c : {Case{"left alone", false, false, 60, 12}, Case{"a drag", true, false, 60, 60},
+                          Case{"a run, untouched", false, true, 60, 60}}) {
         FramePace pace(0, Rates);
         const auto frames = Frames(pace, 0, 10, [&](double now) {
-            if (input) pace.Heard(now);
-            if (moving) pace.Moved(now);
+            if (c.input) pace.Heard(now);
+            if (c.moving) pace.Moved(now);
         });
-        EXPECT_NEAR(Within(frames, 1, 2), secondFrames, 1) << what;
-        EXPECT_NEAR(Within(frames, 9, 10), tenthFrames, 1) << what;
-        EXPECT_EQ(pace.resting(), tenthFrames == 12) << what;
+        EXPECT_NEAR(Within(frames, 1, 2), c.secondFrames, 1) << c.what;
+        EXPECT_NEAR(Within(frames, 9, 10), c.tenthFrames, 1) << c.what;
+        EXPECT_EQ(pace.resting(), c.tenthFrames == 12) << c.what;
     }
 }
 

@@ -109,12 +109,14 @@ TEST(LooseBody, ABlastRepeatsExactlyWhereverMemoryFalls) {
         t.Ground();
         std::vector<Rigidbody*> bricks;
         for (int i = 0; i < 40; ++i) {
+            const int row = i / 8, column = i % 8;
             clutter.emplace_back(clutter.size() * 37 % 700, ' ');
-            bricks.push_back(&t.Brick({i % 8 - 3.5f, i / 8 * 0.5f + 0.25f, 0}));
+            bricks.push_back(&t.Brick({column - 3.5f, row * 0.5f + 0.25f, 0}));
             bricks.back()->AddExplosionForce(8, {0.3f, 1, -1}, 5, 1, ForceMode::VelocityChange);
         }
         t.RunFor(3);
         std::vector<Vec3> places;
+        places.reserve(bricks.size());
         for (const Rigidbody* brick : bricks) places.push_back(brick->position());
         return places;
     };

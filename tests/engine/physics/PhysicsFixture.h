@@ -11,22 +11,22 @@ namespace engine {
 
 // An engine, and short ways to stand things in it.
 struct PhysicsFixture : test::TestEngine {
-    static BoxCollider& Box(const std::string& name, Vec3 position, Vec3 size, Transform* parent = nullptr) {
+    BoxCollider& Box(const std::string& name, Vec3 position, Vec3 size, Transform* parent = nullptr) {
         SceneObject& object = *SceneObject::Create(name, parent);
         object.transform().setLocalPosition(position);
         return *object.AddComponent<BoxCollider>([&](BoxCollider& box) { box.setSize(size); });
     }
 
-    static BoxCollider& Trigger(const std::string& name, Vec3 position, Vec3 size, Transform* parent = nullptr) {
+    BoxCollider& Trigger(const std::string& name, Vec3 position, Vec3 size, Transform* parent = nullptr) {
         BoxCollider& box = Box(name, position, size, parent);
         box.setTrigger(true);
         return box;
     }
 
     // Its top is at height 0.
-    static BoxCollider& Ground() { return Box("Ground", {0, -0.5f, 0}, {200, 1, 200}); }
+    BoxCollider& Ground() { return Box("Ground", {0, -0.5f, 0}, {200, 1, 200}); }
 
-    static Rigidbody& Brick(Vec3 position, Vec3 size = {1, 0.5f, 0.5f}) {
+    Rigidbody& Brick(Vec3 position, Vec3 size = {1, 0.5f, 0.5f}) {
         return *Box("Brick", position, size).object().AddComponent<Rigidbody>();
     }
 

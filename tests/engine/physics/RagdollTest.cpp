@@ -16,6 +16,7 @@ Ragdoll& Stickman(PhysicsFixture& t, Vec3 position, const std::string& trigger =
 
 std::vector<Vec3> Joints(const Ragdoll& man) {
     std::vector<Vec3> joints;
+    joints.reserve(AllHumanBones.size());
     for (const HumanBone bone : AllHumanBones) joints.push_back(man.GetComponentInChildren<Rig>()->BonePosition(bone));
     return joints;
 }

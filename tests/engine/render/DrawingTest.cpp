@@ -14,6 +14,7 @@
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Texture.h"
 #include "engine/render/internal/DrawList.h"
+#include "support/engine/Drawing.h"
 #include "support/engine/TestEngine.h"
 
 namespace engine {
@@ -29,9 +30,9 @@ testing::AssertionResult Looks(Color32 seen, Color32 wanted) {
 }
 
 // A camera ten units behind the origin, a black world, and a material that shows plain colours.
-class Drawing : public testing::Test {
+class WorldDrawing : public test::Drawing {
 protected:
-    Drawing() {
+    WorldDrawing() {
         Screen::setSize({200, 200});
         Content::Put("Flat", R"({"type": "Material", "glow": 1})");
         Content::Put("Night", R"({"type": "Sky", "color": "#000000"})");
@@ -62,7 +63,7 @@ protected:
     Camera& camera = *test.Spawn(R"({"position": [0, 0, -10], "Camera": {}})").GetComponent<Camera>();
 };
 
-TEST_F(Drawing, ThingsShowWhereTheCameraSaysAndHideWhatIsBehind) {
+DRAWING_TEST(WorldDrawing, ThingsShowWhereTheCameraSaysAndHideWhatIsBehind) {
     Place("Cube", {3, 2, 0}, R"("color": "#ff0000")");
     Place("Sphere", {-3, -2, 0}, R"("color": "#00ff00")");
     Place("Quad", {0, 0, 2}, R"("color": "#0000ff", "size": [9, 9, 1])");
@@ -75,7 +76,7 @@ TEST_F(Drawing, ThingsShowWhereTheCameraSaysAndHideWhatIsBehind) {
     }
 }
 
-TEST_F(Drawing, WhatLoomsFadesNearTheCameraAndFurtherOutWhenTheCameraStepsBack) {
+DRAWING_TEST(WorldDrawing, WhatLoomsFadesNearTheCameraAndFurtherOutWhenTheCameraStepsBack) {
     Content::Put("Looming", R"({"type": "Material", "glow": 1, "fadeDistance": 11})");
     Place("Quad", {0, 0, 0}, R"("color": "#ff0000", "size": [4, 4, 1])", "Looming");
     // Ten units away, one inside its fade distance of eleven: a third of the way in over the fade's three units.
@@ -86,7 +87,7 @@ TEST_F(Drawing, WhatLoomsFadesNearTheCameraAndFurtherOutWhenTheCameraStepsBack) 
     EXPECT_TRUE(Looks(ColorAt({}), Black));
 }
 
-TEST_F(Drawing, APropertyBlockCoversTheSharedColourUntilItIsEmptied) {
+DRAWING_TEST(WorldDrawing, APropertyBlockCoversTheSharedColourUntilItIsEmptied) {
     MeshRenderer& first = Place("Cube", {-2, 0, 0}, R"("shadow": false)");
     Place("Cube", {2, 0, 0}, R"("shadow": false)");
     first.SetPropertyBlock(PropertyBlock().SetColor("_BaseColor", {1, 0, 0}));
@@ -97,7 +98,7 @@ TEST_F(Drawing, APropertyBlockCoversTheSharedColourUntilItIsEmptied) {
     EXPECT_TRUE(Looks(ColorAt({-2, 0, 0}), Blue));
 }
 
-TEST_F(Drawing, FollowsWhatMovesIsSwitchedOffOrIsDestroyed) {
+DRAWING_TEST(WorldDrawing, FollowsWhatMovesIsSwitchedOffOrIsDestroyed) {
     MeshRenderer& red = Place("Cube", {-3, 0, 0}, R"("color": "#ff0000")");
     MeshRenderer& green = Place("Cube", {0, 0, 0}, R"("color": "#00ff00")");
     MeshRenderer& blue = Place("Cube", {3, 0, 0}, R"("color": "#0000ff")");
@@ -110,7 +111,7 @@ TEST_F(Drawing, FollowsWhatMovesIsSwitchedOffOrIsDestroyed) {
     EXPECT_TRUE(Looks(ColorAt({0, 3, 0}), Green));
 }
 
-TEST_F(Drawing, SeeThroughThingsBlendFromBackToFront) {
+DRAWING_TEST(WorldDrawing, SeeThroughThingsBlendFromBackToFront) {
     Place("Quad", {0, 0, -1}, R"("color": "#ff000080")");
     Place("Quad", {0, 0, 0}, R"("color": "#00ff0080")");
     Place("Quad", {0, 0, 1}, R"("color": "#0000ff")");
@@ -121,7 +122,7 @@ TEST_F(Drawing, SeeThroughThingsBlendFromBackToFront) {
     EXPECT_TRUE(Looks(ColorAt({}), {128, 128, 128}));
 }
 
-TEST_F(Drawing, TheSunLightsTopsMoreThanUndersidesEvenOnAMirroredShape) {
+DRAWING_TEST(WorldDrawing, TheSunLightsTopsMoreThanUndersidesEvenOnAMirroredShape) {
     Content::Put("Matt", R"({"type": "Material", "gloss": 0, "color": "#808080"})");
     MeshRenderer& ball = Place("Sphere", {}, R"("size": [6, 6, 6])", "Matt");
     const Color32 top = ColorAt({0, 2.4f, 0});
@@ -132,7 +133,7 @@ TEST_F(Drawing, TheSunLightsTopsMoreThanUndersidesEvenOnAMirroredShape) {
     EXPECT_TRUE(Looks(ColorAt({}), middle));
 }
 
-TEST_F(Drawing, FogIsLinearAndTheSkyRisesOutOfIt) {
+DRAWING_TEST(WorldDrawing, FogIsLinearAndTheSkyRisesOutOfIt) {
     Content::Load<Sky>("Night").color = {0, 1, 0};
     RenderSettings& settings = RenderSettings::Current();
     settings.fogColor = {0, 0, 1};
@@ -144,7 +145,7 @@ TEST_F(Drawing, FogIsLinearAndTheSkyRisesOutOfIt) {
     EXPECT_TRUE(Looks(ColorAt({0, 5, 0}), Green));
 }
 
-TEST_F(Drawing, ColoursShareADrawCallAndWhatIsUnseenCostsNothing) {
+DRAWING_TEST(WorldDrawing, ColoursShareADrawCallAndWhatIsUnseenCostsNothing) {
     const gl::DrawStats empty = Cost();
     for (int i = 0; i < 9; ++i) Place("Cube", {i - 4, 0, 0}, fmt::format(R"("color": "#{}00000")", i));
     for (const Vec3& unseen : {Vec3(0, 0, -20), Vec3(30, 0, 0), Vec3(0, -30, 0), Vec3(0, 0, 300)})
@@ -153,14 +154,14 @@ TEST_F(Drawing, ColoursShareADrawCallAndWhatIsUnseenCostsNothing) {
     EXPECT_EQ(Cost().triangles, empty.triangles + 9 * 12);
 }
 
-TEST_F(Drawing, DistantShapesAreCoarser) {
+DRAWING_TEST(WorldDrawing, DistantShapesAreCoarser) {
     MeshRenderer& ball = Place("Sphere", {}, R"("size": [4, 4, 4])");
     const int near = Cost().triangles;
     ball.transform().setPosition({0, 0, 90});
     EXPECT_LT(Cost().triangles * 5, near);
 }
 
-TEST_F(Drawing, AWorldMappedTextureTilesByPlaceNotByPiece) {
+DRAWING_TEST(WorldDrawing, AWorldMappedTextureTilesByPlaceNotByPiece) {
     Content::Put("Halves.svg", R"(<svg width="32" height="32"><rect width="32" height="32" fill="#00f"/>
                                   <rect width="32" height="16" fill="#f00"/></svg>)");
     Content::Put("Ground", R"({"type": "Material", "glow": 1, "texture": "@Halves.svg", "worldMapped": true,
@@ -194,7 +195,7 @@ Bitmap ReadLevel(int level, IVec2 size) {
     return read;
 }
 
-TEST_F(Drawing, EachSmallerLevelOfATextureIsTheMeanOfTheOneAbove) {
+DRAWING_TEST(WorldDrawing, EachSmallerLevelOfATextureIsTheMeanOfTheOneAbove) {
     // Odd on both sides: a level drops the last row or column of the one above, as the driver's own would.
     Bitmap picture({5, 3});
     for (int y = 0; y < 3; ++y) {
@@ -214,7 +215,7 @@ TEST_F(Drawing, EachSmallerLevelOfATextureIsTheMeanOfTheOneAbove) {
     }
 }
 
-TEST_F(Drawing, AShadowFallsOnTheNearestGroundAndACrowdsIsNoDarker) {
+DRAWING_TEST(WorldDrawing, AShadowFallsOnTheNearestGroundAndACrowdsIsNoDarker) {
     camera.transform().setPosition({0, 10, -10});
     camera.transform().setRotation(Math::LookRotation({0, -10, 10}));
     Place("Cube", {0, -1.5f, 0}, R"("size": [20, 1, 20])");
@@ -229,14 +230,14 @@ TEST_F(Drawing, AShadowFallsOnTheNearestGroundAndACrowdsIsNoDarker) {
     EXPECT_NEAR(ColorAt({}).r, shade.r, 20);
 }
 
-TEST_F(Drawing, AStretchedCapsuleKeepsItsRoundEnds) {
+DRAWING_TEST(WorldDrawing, AStretchedCapsuleKeepsItsRoundEnds) {
     Place("Capsule", {}, R"("size": [2, 5, 2])");
     EXPECT_TRUE(Looks(ColorAt({0.9f, 3.9f, 0}), White));
     EXPECT_TRUE(Looks(ColorAt({0, 4.85f, 0}), White));
     EXPECT_TRUE(Looks(ColorAt({0, 5.4f, 0}), Black));
 }
 
-TEST_F(Drawing, SlantedEdgesAreSmoothed) {
+DRAWING_TEST(WorldDrawing, SlantedEdgesAreSmoothed) {
     Place("Quad", {}, R"("size": [5, 5, 1])").transform().setEulerAngles({0, 0, 20});
     graphics.Draw();
     const Bitmap picture = graphics.Capture();
@@ -261,7 +262,7 @@ int SmoothedRowsAt(const Bitmap& picture, IVec2 fold) {
     return smoothed;
 }
 
-TEST_F(Drawing, AFoldIsSmoothedWhereBothItsFacesCanBeSeen) {
+DRAWING_TEST(WorldDrawing, AFoldIsSmoothedWhereBothItsFacesCanBeSeen) {
     Content::Put("Side", R"({"type": "Sky", "color": "#000000", "sunDirection": [1, 0.3, 0]})");
     RenderSettings::Current().skybox = &Content::Load<Sky>("Side");
     Content::Put("Matt", R"({"type": "Material", "gloss": 0, "color": "#c0c0c0"})");
@@ -288,7 +289,7 @@ TEST_F(Drawing, AFoldIsSmoothedWhereBothItsFacesCanBeSeen) {
 
 // A stick-man's triangles have no edges of their own to mark, but their outline is smoothed all the same: on nothing,
 // with no other edge anywhere near, and where the head stands before a wall whose edges lie far from it.
-TEST_F(Drawing, ACharactersOutlineIsSmoothed) {
+DRAWING_TEST(WorldDrawing, ACharactersOutlineIsSmoothed) {
     SceneObject& man = test.Spawn(R"({"template": "@Characters/Stickman", "rotation": [0, 180, 0],
                                       "RigRenderer": {"material": "@Flat", "color": "#ffffff"}})");
     test.Step();
@@ -306,7 +307,7 @@ TEST_F(Drawing, ACharactersOutlineIsSmoothed) {
     }
 }
 
-TEST_F(Drawing, AVolumeTintsTheEdgesByItsWeight) {
+DRAWING_TEST(WorldDrawing, AVolumeTintsTheEdgesByItsWeight) {
     auto& volume = *test.Spawn(R"({"PostProcessVolume": {"color": "#ff0000"}})").GetComponent<PostProcessVolume>();
     const Vec3 corner = camera.ScreenToWorldPoint({0.5f, 0.5f, 5});
     EXPECT_TRUE(Looks(ColorAt(corner), Black));
@@ -315,7 +316,7 @@ TEST_F(Drawing, AVolumeTintsTheEdgesByItsWeight) {
     EXPECT_TRUE(Looks(ColorAt({}), Black));
 }
 
-TEST_F(Drawing, APortraitFramesItsSubjectAloneOnNothing) {
+DRAWING_TEST(WorldDrawing, APortraitFramesItsSubjectAloneOnNothing) {
     Place("Cube", {500, 0, 0}, R"("color": "#00ff00", "size": [50, 50, 50])");
     const MeshRenderer& ball = Place("Sphere", {500, 0, 0}, R"("color": "#ff0000")");
     const Bitmap picture = graphics.Portrait(ball.object(), {.size = {200, 100}, .margin = 0.1f});
@@ -325,7 +326,7 @@ TEST_F(Drawing, APortraitFramesItsSubjectAloneOnNothing) {
         EXPECT_TRUE(Looks(picture.At(out.x, out.y), {0, 0, 0, 0}));
 }
 
-TEST_F(Drawing, ARenderersOwnTrianglesLastOnePicture) {
+DRAWING_TEST(WorldDrawing, ARenderersOwnTrianglesLastOnePicture) {
     class Sail : public Renderer {
         Bounds bounds() const override { return {{}, Vec3(2)}; }
         void Submit(DrawList& list) const override {

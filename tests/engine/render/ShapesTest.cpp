@@ -129,11 +129,12 @@ TEST(Meshes, TheOutlineOfASmoothShapeIsItsRimAsSeen) {
     const MeshData& capsule = Content::Load<Mesh>("Meshes/Capsule").data();
     MeshData lines;
     MeshShapes::AddOutline(capsule, 0, Vec3(70, 10, 80), 0, 0.005f, lines);
-    const auto straight = std::ranges::count_if(std::views::iota(size_t{0}, lines.indices.size() / 2), [&](size_t i) {
-        const float from = lines.vertices[lines.indices[2 * i]].position.y,
-                    to = lines.vertices[lines.indices[2 * i + 1]].position.y;
-        return std::abs(from - to) > 0.95f;
-    });
+    int straight = 0;
+    for (size_t i = 0; i + 1 < lines.indices.size(); i += 2) {
+        const float from = lines.vertices[lines.indices[i]].position.y,
+                    to = lines.vertices[lines.indices[i + 1]].position.y;
+        straight += std::abs(from - to) > 0.95f;
+    }
     EXPECT_EQ(straight, 2);
 }
 

@@ -28,19 +28,24 @@ protected:
 };
 
 TEST_F(PlainFileTest, ReadingRefusesAllButAPlainFileWithOneLineNamingIt) {
-    const std::pair<Stray, const char*> refusals[] = {{Stray::LinkOutside, "symbolic link"},
-                                                      {Stray::DanglingLink, "symbolic link"},
-                                                      {Stray::LinkLoop, "symbolic link"},
-                                                      {Stray::Pipe, "named pipe"},
-                                                      {Stray::Folder, "folder"},
-                                                      {Stray::FullFolder, "folder"}};
-    for (const auto& [stray, why] : refusals) {
-        SCOPED_TRACE(test::Name(stray));
-        test::Place(stray, place, outside);
+    struct Refusal {
+        Stray stray;
+        const char* why;
+    };
+    const Refusal refusals[] = {{Stray::LinkOutside, "symbolic link"},
+                                {Stray::DanglingLink, "symbolic link"},
+                                {Stray::LinkLoop, "symbolic link"},
+                                {Stray::Pipe, "named pipe"},
+                                {Stray::Folder, "folder"},
+                                {Stray::FullFolder, "folder"}};
+    for (const Refusal& refusal : refusals) {
+        SCOPED_TRACE(test::Name(refusal.stray));
+        test::Place(refusal.stray, place, outside);
         test::WithoutWaitingOn(place, [&] {
-            EXPECT_THAT([&] { ReadPlainFile(place, 100); },
-                        ThrowsMessage<FatalError>(testing::AllOf(HasSubstr(place.string() + ": it is a "),
-                                                                 HasSubstr(why), testing::Not(HasSubstr("\n")))));
+            EXPECT_THAT(
+                [&] { ReadPlainFile(place, 100); },
+                ThrowsMessage<FatalError>(testing::AllOf(HasSubstr(place.string() + ": it is a "),
+                                                         HasSubstr(refusal.why), testing::Not(HasSubstr("\n")))));
             EXPECT_THROW(ReadPlainFileIfThere(place, 100), FatalError);
         });
     }

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
 #include "engine/streams/Reactive.h"

@@ -15,7 +15,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 struct Tweening : testing::Test, test::TestEngine {
-    Tween::Callback Note(std::string what) {
+    Tween::Callback Note(const std::string& what) {
         return [this, what] { notes.push_back(what); };
     }
     float x() const { return box.localPosition().x; }

@@ -76,8 +76,9 @@ TEST(AppUpdate, ASavedVersionThatIsNoneIsReplacedWithOneLineNamingTheFileAndKey)
         SmallGame game({.save = fmt::format(R"({{"LastRunAppVersion": {}}})", saved)});
         game.log.TakeErrors();
         const auto aboutTheVersion = [&] {
-            return std::ranges::count_if(std::exchange(game.log.warnings, {}),
-                                         [](const std::string& line) { return line.find("Version") != line.npos; });
+            return std::ranges::count_if(std::exchange(game.log.warnings, {}), [](const std::string& line) {
+                return line.find("Version") != std::string::npos;
+            });
         };
         EXPECT_THAT(game.log.warnings, testing::Contains(fmt::format(
                                            "{}: \"LastRunAppVersion\" held {}, which is no version; it now holds {}.",

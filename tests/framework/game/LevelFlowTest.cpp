@@ -30,7 +30,7 @@ test::SmallSetup FourLevels(std::string_view loop, std::string_view loopable, st
     for (const char name : {'A', 'B', 'C', 'D'}) {
         setup.content[{name}] = fmt::format(R"({{"template": "@Small/One", "Level": {{"_levelName": "{}"}}}})", name);
         all.emplace_back(std::string{'@', name});
-        if (loopable.find(name) != loopable.npos) again.push_back(all.back());
+        if (loopable.find(name) != std::string_view::npos) again.push_back(all.back());
     }
     const Json levels = Json::Object({{"all", Json::Array(all)}, {"loopable", Json::Array(again)}});
     setup.settings =

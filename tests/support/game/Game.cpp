@@ -25,7 +25,7 @@ Setup& Setup::Content(std::string path, std::string json) {
     return *this;
 }
 
-Setup& Setup::Saved(std::string key, Json value) {
+Setup& Setup::Saved(std::string_view key, Json value) {
     saved.Set(key, std::move(value));
     return *this;
 }

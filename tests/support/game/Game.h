@@ -16,7 +16,7 @@ struct Setup {
     // Merges the JSON into a content file, key by key; a file that does not exist is made.
     Setup& Content(std::string path, std::string json);
     // An entry of the save file, written before the first start.
-    Setup& Saved(std::string key, engine::Json value);
+    Setup& Saved(std::string_view key, engine::Json value);
     // Plays these levels, given as text, in place of the campaign.
     Setup& Levels(const std::vector<std::string>& levels);
 

@@ -61,7 +61,7 @@ std::vector<std::string> Release() {
     dup2(now.stream, STDERR_FILENO);
     close(std::exchange(now.stream, -1));
     // Enough for what a driver says; the rest of a runaway one is not worth reading.
-    constexpr size_t MostRead = 64 * 1024;
+    constexpr size_t MostRead = size_t{64} * 1024;
     std::string text(MostRead, '\0');
     const ssize_t length = pread(now.file, text.data(), text.size(), 0);
     close(std::exchange(now.file, -1));
