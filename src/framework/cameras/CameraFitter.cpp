@@ -18,9 +18,10 @@ void CameraFitterByWorldWidth::Describe(engine::Fields& f) {
 }
 
 void CameraFitterByWorldWidth::UpdateInternal() {
-    const float frustumHeight = std::max(width, minWidth) * multiplier / engine::Camera::aspect();
-    const float distance = frustumHeight * 0.5f / std::tan(cam->fieldOfView() * 0.5f * engine::Math::DegToRad);
-    transform().setPosition(engine::Right * centerX - transform().forward() * distance);
+    // Every camera fills the screen, so its aspect is the screen's.
+    _frustumHeight = std::max(width, minWidth) * multiplier / engine::Camera::aspect();
+    _distance = _frustumHeight * 0.5f / std::tan(cam->fieldOfView() * 0.5f * engine::Math::DegToRad);
+    transform().setPosition(engine::Right * centerX - transform().forward() * _distance);
 }
 
 void CameraFitterZByScreenRatio::Describe(engine::Fields& f) {

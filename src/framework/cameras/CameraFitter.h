@@ -39,9 +39,15 @@ public:
     float width = 6;
     float minWidth = 10;
     float multiplier = 1;
+    // As the last fitting left them: how far the camera stands back, and the height of the picture there.
+    float distance() const { return _distance; }
+    float frustumHeight() const { return _frustumHeight; }
 
 private:
     void UpdateInternal() override;
+
+    float _distance = 0;
+    float _frustumHeight = 0;
 };
 
 // Moves along Z by the screen's ratio of width to height.

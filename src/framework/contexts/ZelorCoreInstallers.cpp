@@ -51,8 +51,10 @@ void ZelorCoreProjectInstaller::InstallBindings() {
     container().BindInstance(
         engine::SceneObject::Create(QJStr::EngineEventProvider)->AddComponent<EngineEventProvider>());
     BindSaveProperties();
+    const bool ads = GameCoreSettings::def()->ads.enabled();
+    if (ads) BindAdsStarter();
     container().BindAtOnce<QJCustomConsoleCommandsController>();
-    if (GameCoreSettings::def()->ads.enabled()) BindAds();
+    if (ads) container().BindAtOnce<AdsController>();
 }
 
 void ZelorCoreProjectInstaller::BindRemoteConfigService() {
@@ -74,14 +76,13 @@ void ZelorCoreProjectInstaller::BindSaveProperties() {
     container().Bind<BonusLevelsSaveData>();
 }
 
-void ZelorCoreProjectInstaller::BindAds() {
+void ZelorCoreProjectInstaller::BindAdsStarter() {
     if (GameCoreSettings::def()->ads.startViaRemoteConfig) {
         BindShowAdsRC();
         container().BindAtOnce<AdsStarterViaRemoteConfigController>();
     } else {
         container().BindAtOnce<AdsStarterViaInitializeController>();
     }
-    container().BindAtOnce<AdsController>();
 }
 
 void ZelorCoreProjectInstaller::BindShowAdsRC() {

@@ -45,7 +45,7 @@ protected:
 private:
     void BindAppVersion();
     void BindSaveProperties();
-    void BindAds();
+    void BindAdsStarter();
 
     int _targetFrameRate = 60;
 };

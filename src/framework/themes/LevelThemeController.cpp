@@ -25,7 +25,10 @@ void LevelThemeController::Inject(engine::Injector& in) {
 
 void LevelThemeController::Initialize() {
     const auto& themes = GameCoreSettings::def()->themes.themes;
-    const int step = std::max(gameConfigs->levelThemesStep->value(), 1);
+    // A step of 0 would divide by zero: then every level has the next theme, as with a step of 1. A negative step
+    // runs through the themes backwards.
+    const int configured = gameConfigs->levelThemesStep->value();
+    const int step = configured == 0 ? 1 : configured;
     const int index = NumberExtensions::Repeat(std::max(levelNum->value(), 0), static_cast<int>(themes.size()), step);
     const auto* own = level()->GetComponent<LevelTheme>();
     if (!own && themes.empty()) return;

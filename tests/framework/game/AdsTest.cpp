@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Time.h"
+#include "engine/inject/Context.h"
 #include "engine/input/Input.h"
 #include "framework/QJSgnl.h"
 #include "framework/ads/AdsController.h"
@@ -9,6 +10,7 @@
 #include "framework/config/QJGameConfigs.h"
 #include "framework/config/RemoteConfigValue.h"
 #include "framework/game/SmallGame.h"
+#include "framework/modules/debug/QJCustomConsoleCommandsController.h"
 
 namespace rollcall {
 namespace {
@@ -53,6 +55,22 @@ TEST(Ads, SwitchedOffTheyHaveNoObjects) {
     SmallGame game;
     EXPECT_EQ(game.container().TryResolve<AdsStarterController>(), nullptr);
     EXPECT_EQ(game.container().TryResolve<AdsController>(), nullptr);
+}
+
+// The project's objects are initialised, ticked and disposed in the order they are bound.
+TEST(Ads, TheStarterIsBoundBeforeTheConsoleCommandsAndTheControllerAfterThem) {
+    for (const char* start : {R"("startViaRemoteConfig": false)", R"("startViaRemoteConfig": true)"}) {
+        SCOPED_TRACE(start);
+        SmallGame game(WithAds(start));
+        std::vector<std::string> order;
+        for (engine::Injectable* object :
+             engine::ProjectContext::Instance().container()->Members<engine::Injectable>()) {
+            if (dynamic_cast<AdsStarterController*>(object)) order.emplace_back("starter");
+            if (dynamic_cast<QJCustomConsoleCommandsController*>(object)) order.emplace_back("commands");
+            if (dynamic_cast<AdsController*>(object)) order.emplace_back("controller");
+        }
+        EXPECT_THAT(order, ElementsAre("starter", "commands", "controller"));
+    }
 }
 
 TEST(Ads, TheyStartOnceAndEachKindWaitsForItsLevel) {

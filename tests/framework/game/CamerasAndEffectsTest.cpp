@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/streams/Streams.h"
 #include "framework/QJSgnl.h"
+#include "framework/cameras/CameraFitter.h"
 #include "framework/cameras/VirtualCameraController.h"
 #include "framework/effects/SlowMotionController.h"
 #include "framework/effects/VFXStack.h"
@@ -58,6 +59,10 @@ TEST(Cameras, FittersFollowTheShapeOfTheScreen) {
         engine::Screen::setSize({width, 1000});
         game.RunFor(0.1f);
         EXPECT_NEAR(byWidth.WorldToViewportPoint({6, 0, 0}).x, 1, 1e-4f);
+        // The picture is 10 wide, the least width, and so as high as the screen's shape makes it.
+        const auto& fitter = *byWidth.GetComponent<CameraFitterByWorldWidth>();
+        EXPECT_NEAR(fitter.frustumHeight(), 10'000.0f / static_cast<float>(width), 1e-3f);
+        EXPECT_NEAR(fitter.distance(), -byWidth.transform().position().z, 1e-4f);
         EXPECT_NEAR(byRatio.transform().position().z, z, 1e-4f);
     }
 }

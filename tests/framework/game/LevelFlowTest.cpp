@@ -217,6 +217,23 @@ TEST(LevelChoice, TheRandomLoopRepeatsALostLevelAndNeverAWonOne) {
     EXPECT_THAT(played, ElementsAre("B", "C", "D"));
 }
 
+// The last level may be one that the loopable list no longer holds, after an update that shortened it, or none.
+TEST(LevelChoice, ALostLevelThatIsNotOnTheLoopableListGivesWayToADraw) {
+    for (const int previous : {3, 7, -1}) {
+        SCOPED_TRACE(previous);
+        SmallGame game(
+            FourLevels("RandomAfterFirst", "BCD",
+                       fmt::format(R"({{"Level": 5, "LevelPrevPlayed": {}, "LevelPrevPlayedWin": false}})", previous)));
+        EXPECT_THAT(game.level().levelName(), testing::AnyOf("B", "C", "D"));
+        const Json chosen = game.saved("LevelPrevPlayed");
+        EXPECT_EQ(chosen, Json(game.level().levelName()[0] - 'B'));
+        game.level().Fail();
+        game.level().Restart();
+        game.AwaitReload();
+        EXPECT_EQ(game.saved("LevelPrevPlayed"), chosen) << "and that one is played again once lost";
+    }
+}
+
 TEST(FatalFailures, AGameThatCannotStartEndsWithOneLine) {
     struct Case {
         test::SmallSetup setup;

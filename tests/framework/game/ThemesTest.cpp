@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "engine/assets/Content.h"
 #include "engine/assets/Fields.h"
 #include "engine/assets/TypeRegistry.h"
+#include "engine/core/Error.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/MeshRenderer.h"
 #include "framework/game/SmallGame.h"
@@ -49,7 +51,7 @@ TEST(Themes, TakeTurnsByLevelNumber) {
         int step, level, theme;
     };
     for (const auto [step, level, theme] :
-         {Case{3, 2, 0}, Case{3, 3, 1}, Case{3, 12, 0}, Case{1, 7, 3}, Case{0, 6, 2}, Case{-2, 5, 1}}) {
+         {Case{3, 2, 0}, Case{3, 3, 1}, Case{3, 12, 0}, Case{1, 7, 3}, Case{0, 6, 2}, Case{-2, 2, 3}, Case{-2, 5, 1}}) {
         SmallGame game(Themed(4, step, level));
         EXPECT_EQ(ThemeOf(game)->number, theme) << "step " << step << ", level " << level;
     }
@@ -89,6 +91,15 @@ TEST(ColorSetters, FollowTheirControllerAndRefuseAnIndexTheyLack) {
     root.GetComponent<ColorSetterController>()->SetColor(2);
     EXPECT_EQ(greens(), std::pair(1.0f, 0.0f));
     EXPECT_THAT(game.log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("no colour 2")));
+}
+
+// A renderer has one material: a setter meant for a second one would colour nothing, so it is refused as it loads.
+TEST(ColorSetters, OneForAMaterialSlotThatNoRendererHasIsRefused) {
+    SmallGame game;
+    engine::Content::Put("Broken", R"({"MeshRenderer": {"mesh": "@Meshes/Cube"}, "MaterialPropertyBlockColorSetter":
+        {"_colors": ["#ff0000"], "_renderers": ["."], "_materialIndex": 1, "_materialPropertyNameId": "_BaseColor"}})");
+    EXPECT_THAT([] { engine::Content::Load<engine::SceneObject>("Broken"); },
+                testing::ThrowsMessage<engine::ContentError>(testing::HasSubstr("_materialIndex")));
 }
 
 }  // namespace
