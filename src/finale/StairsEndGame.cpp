@@ -134,9 +134,8 @@ void StairsEndGameController::Run() {
 
     engine::Contacts::TriggerEnter(view->playerFinishView().object()).Subscribe([this](engine::Collider* other) {
         const auto* step = other->GetComponentInParent<StairMultiplier>();
-        // A step takes one character, however many of them brush its sensor.
-        if (!step || other != step->frontSensor() || _tower.empty() || std::ranges::count(_reached, step) > 0) return;
-        _reached.push_back(step);
+        // Each touch of a step's face leaves one more behind; once the last is down the tower has stopped.
+        if (!step || other != step->frontSensor() || _tower.empty()) return;
         LeaveBottomCharacter();
     });
     hub->Get<GCSgnl::EndGameSignals::TouchMultiplier>().On([this](EndGameMultiplier* step) {

@@ -63,7 +63,6 @@ private:
     bool IsTall() const;
 
     std::vector<Character*> _tower;  // from the bottom up
-    std::vector<const StairMultiplier*> _reached;
     bool _enabled = false;
     int _stair = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/inject/Container.h"
 #include "engine/inject/Injector.h"
 #include "finale/FinishController.h"
 #include "framework/contexts/ZelorCoreInstallers.h"
@@ -56,6 +57,15 @@
 #include "tools/input/CastEventCatcher.h"
 
 namespace rollcall {
+namespace {
+
+// Nobody asks for a watcher by its name: each registers itself with the tuner, which knows them only as watchers.
+template <class... Watchers>
+void BindWatchers(engine::Container& container) {
+    (container.Bind<Watchers>().AtOnce().template OnlyAs<IWatcherGameComplexityTuner>(), ...);
+}
+
+}  // namespace
 
 void GameCorePreProjectInstaller::InstallBindings() {
     ZelorCorePreProjectInstaller::InstallBindings();
@@ -142,8 +152,8 @@ void GameSceneInstaller::BindSwitchedFeatures() {
     if (gcGameConfigs->excessCharacterToGem->value()) container().BindAtOnce<ExcessCharacterToGemController>();
     if (GameCoreSettings::def()->revive.enable) container().BindAtOnce<PlayerReviveController>();
     if (gcGameConfigs->gameComplexityTunerEnable->value())
-        container()
-            .BindAtOnce<CharacterWatcherGCT, GemWatcherGCT, TwoWallsWatcherGCT, GlassWatcherGCT, TrapWatcherGCT>();
+        BindWatchers<CharacterWatcherGCT, GemWatcherGCT, TwoWallsWatcherGCT, GlassWatcherGCT, TrapWatcherGCT>(
+            container());
 }
 
 void GameSceneInstaller::SetExecutionOrders() {

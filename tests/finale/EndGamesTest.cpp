@@ -12,6 +12,7 @@
 #include "gameplay/barriers/Destructible.h"
 #include "gameplay/characters/Character.h"
 #include "gameplay/player/PlayerCaptureController.h"
+#include "gameplay/player/PlayerView.h"
 #include "support/game/Run.h"
 
 namespace rollcall {
@@ -251,6 +252,36 @@ TEST(Finale, ThoseWhoWereATanksTracksStandWholeInTheTower) {
     for (Character* character : run.Get<PlayerCaptureController>().characters) {
         for (const engine::HumanBone bone : engine::AllHumanBones)
             ASSERT_LT(glm::distance(character->rig()->BonePosition(bone), character->transform().position()), 2.5f);
+    }
+}
+
+// The shipped face is lower than a character, so each step takes one; a face as tall as three of them is touched by
+// three at once, and each touch leaves one behind. The climb ends all the same.
+TEST(Finale, EveryTouchOfAStepsFaceLeavesTheTowersBottomCharacterOnIt) {
+    constexpr const char* FaceAsTallAsThree = R"({"children": [
+        {"name": "Model", "MeshRenderer": {"mesh": "@Meshes/Cube", "center": [0, 0.75, 1], "size": [6, 1.5, 2]}},
+        {"name": "Front", "BoxCollider": {"_isTrigger": true, "_center": [0, 2.25, 0], "_size": [6, 4.2, 0.2]}},
+        {"name": "Top", "BoxCollider": {"_isTrigger": true, "_center": [0, 2.25, 0.9], "_size": [6, 0.6, 0.2]}},
+        {"template": "@EndGames/Parts/Value", "position": [1.15, 0, 1], "rotation": [90, 0, 0]}]})";
+    constexpr int Aboard = 9;
+    for (const auto& [face, leftOnTheFirst] : {std::pair{"{}", 1}, std::pair{FaceAsTallAsThree, 3}}) {
+        SCOPED_TRACE(leftOnTheFirst);
+        test::Run run(Track(3).Characters(Aboard - 1),
+                      test::Setup()
+                          .Content("Settings/GameplaySettings", R"({"endGames": {"enableVariants": false}})")
+                          .Content("EndGames/Parts/Step", face));
+        run.PlayUntilFinish();
+        run.HandTo(BotKind::Idle);
+        const auto inTower = [&] {
+            const auto* tower = run.level().scene().FindComponent<PlayerFinishView>();
+            return tower ? std::ssize(tower->object().GetComponentsInChildren<Character>()) : 0;
+        };
+        ASSERT_TRUE(run.RunUntil([&] { return inTower() == Aboard; }, 5));
+        ASSERT_TRUE(run.RunUntil([&] { return inTower() < Aboard; }, 10));
+        EXPECT_EQ(inTower(), Aboard - leftOnTheFirst);
+        run.PlayUntilDecided();
+        EXPECT_TRUE(run.level().won());
+        EXPECT_EQ(inTower(), 0);
     }
 }
 

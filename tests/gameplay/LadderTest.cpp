@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 #include <fmt/core.h>
@@ -11,6 +13,7 @@
 #include "gameplay/GCSgnl.h"
 #include "gameplay/characters/Character.h"
 #include "gameplay/ladder/VehicleDummyController.h"
+#include "gameplay/ladder/VehiclesSaveData.h"
 #include "gameplay/levels/GCLevelsCollection.h"
 #include "gameplay/losses/PlayerKillController.h"
 #include "gameplay/player/PlayerCaptureController.h"
@@ -18,6 +21,7 @@
 #include "gameplay/settings/GCGameConfigs.h"
 #include "gameplay/vehicles/VehicleDummy.h"
 #include "gameplay/vehicles/VehicleDummySpot.h"
+#include "support/engine/TestEngine.h"
 #include "support/game/Run.h"
 
 namespace rollcall {
@@ -188,6 +192,51 @@ TEST(Groups, AChangeOfListsCountsForEveryAnswerFromTheNextLoadOn) {
     EXPECT_EQ(ladder.dummyToOpenEndLevelIndex(), 2);
     EXPECT_FALSE(ladder.IsDummyOpened(ladder.dummyToOpen()));
     EXPECT_TRUE(ladder.IsDummyOpened(ladder.giftDummy()));
+}
+
+// A fresh record answers no to everything and writes nothing until there is something to keep; a list is written once
+// it has been made, a vehicle bought twice is kept twice, and a selection replaces the one before it.
+TEST(VehicleRecord, KeepsOnlyWhatWasDoneAndSavesEveryRealChange) {
+    const test::TestEngine world;
+    const std::filesystem::path file = world.dataDir.path() / "save.json";
+    const auto onDisk = [&] {
+        std::ifstream stream(file);
+        return Json::Parse(std::string(std::istreambuf_iterator(stream), {}))["VehiclesSaveData"];
+    };
+    VehiclesSaveData vehicles;
+    int saves = 0;
+    vehicles.onChange.On([&] { ++saves; });
+    VehiclesRecord& record = vehicles.value();
+
+    EXPECT_FALSE(record.IsSelected("Car") || record.IsBought("Car") || record.IsGiftDummyOpened("Car") ||
+                 record.IsNewVehicle("Car") || record.IsHasAnyNewVehicle());
+    EXPECT_EQ(record.GetGiftRVEarnedProgress("Car"), 0);
+    record.ClearNewVehicles();
+    record.RemoveNewVehicle("Car");
+    EXPECT_EQ(saves, 0);
+    EXPECT_FALSE(std::filesystem::exists(file));
+
+    record.SetNewVehicle("Car");
+    record.SetNewVehicle("Car");
+    EXPECT_EQ(saves, 1);
+    EXPECT_TRUE(record.IsHasAnyNewVehicle());
+    record.ClearNewVehicles();
+    EXPECT_FALSE(record.IsHasAnyNewVehicle());
+    EXPECT_EQ(saves, 2);
+    EXPECT_EQ(onDisk(), Json::Parse(R"({"_newVehicles": []})"));
+
+    record.SetBought("Buggy");
+    record.SetBought("Buggy");
+    record.SetSelected("", "Car");
+    record.SetSelected("Car", "Buggy");
+    record.SetSelected("Car", "Buggy");
+    EXPECT_EQ(saves, 7);
+    EXPECT_EQ(onDisk(), Json::Parse(R"({"_selectedVehicles": ["Buggy"], "_boughtVehicles": ["Buggy", "Buggy"],
+                                        "_newVehicles": []})"));
+
+    VehiclesSaveData reread;
+    EXPECT_TRUE(reread.value().IsBought("Buggy") && reread.value().IsSelected("Buggy"));
+    EXPECT_FALSE(reread.value().IsSelected("Car"));
 }
 
 }  // namespace

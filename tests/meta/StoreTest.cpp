@@ -11,6 +11,7 @@
 #include "gameplay/states/GameSceneState.h"
 #include "gameplay/vehicles/VehicleDummy.h"
 #include "meta/Campaign.h"
+#include "meta/store/StoreVehicleButton.h"
 #include "meta/store/StoreWindow.h"
 #include "ui/settings/UserSettingsDialog.h"
 
@@ -49,6 +50,24 @@ TEST(Store, AnUnlockedVehicleIsBoughtSelectedAndDriven) {
     EXPECT_EQ(player.vehicle(), "Hoverboard");
     EXPECT_EQ(player.gems(), before - 300);
     player.Win();
+}
+
+TEST(Store, EachRowHoldsItsRungsMainVehicleAndBothAlternativesByName) {
+    Player player(Campaign(3, 2));
+    player.OpenStore();
+    const auto* window = player.Find<StoreWindow>();
+    ASSERT_NE(window, nullptr);
+    const auto& rungs = rollcall::VehicleSettings::def()->modes;
+    ASSERT_EQ(window->rows.size(), rungs.size());
+    for (size_t i = 0; i < rungs.size(); ++i) {
+        const rollcall::StoreVehicleRow& row = *window->rows[i];
+        SCOPED_TRACE(rungs[i]->main.dummy->id());
+        EXPECT_EQ(row.mode, rungs[i]);
+        EXPECT_EQ(row.btnMainVehicle->vehicleInfo().dummy, rungs[i]->main.dummy);
+        EXPECT_EQ(row.btnAlt1Vehicle->vehicleInfo().dummy, rungs[i]->alt1.dummy);
+        EXPECT_EQ(row.btnAlt2Vehicle->vehicleInfo().dummy, rungs[i]->alt2.dummy);
+        EXPECT_THAT(row.buttons, testing::ElementsAre(row.btnMainVehicle, row.btnAlt1Vehicle, row.btnAlt2Vehicle));
+    }
 }
 
 // Taking them at the first opening held up that frame, and taking them in the level's first frames made it stutter as

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/inject/Container.h"
 #include "framework/QJSgnl.h"
 #include "framework/currency/SoftCurrency3D.h"
 #include "gameplay/GCSgnl.h"
@@ -15,9 +16,25 @@ namespace {
 using test::Track;
 using testing::FieldsAre;
 
+// Every watcher of the present scene, as the tuner knows them.
+struct Watchers : engine::Injectable {
+    std::vector<IWatcherGameComplexityTuner*> all;
+    void Inject(engine::Injector& in) override { in(all); }
+
+    static const std::vector<IWatcherGameComplexityTuner*>& Present() {
+        engine::Container& scene = *playtest::Stage::Current().value().container;
+        if (!scene.TryResolve<Watchers>()) scene.Bind<Watchers>();
+        return scene.Resolve<Watchers>().all;
+    }
+};
+
 template <class Watcher>
-auto PointsOf(const test::Game& game) {
-    return game.Get<Watcher>().GetPoints();
+IWatcherGameComplexityTuner::Points PointsOf() {
+    for (IWatcherGameComplexityTuner* watcher : Watchers::Present()) {
+        if (dynamic_cast<Watcher*>(watcher)) return watcher->GetPoints();
+    }
+    ADD_FAILURE() << "There is no such watcher.";
+    return {};
 }
 
 std::string Priced(const std::string& name, const std::string& item, const std::string& kind, int cost, float x,
@@ -34,19 +51,36 @@ test::Setup Pair(const std::string& item, const std::string& kind, int cost, int
                                   Priced(item + "Other", item, kind, otherCost, 6, otherZ)));
 }
 
+TEST(Watchers, TheTunerFindsAllFiveInTheirOrderAndNobodyFindsOneByItsOwnType) {
+    const test::Game game;
+    std::vector<std::string> kinds;
+    for (const IWatcherGameComplexityTuner* watcher : Watchers::Present()) {
+        const auto& kind = *watcher;
+        kinds.push_back(engine::TypeName(typeid(kind)));
+    }
+    EXPECT_THAT(kinds,
+                testing::ElementsAre(testing::HasSubstr("CharacterWatcherGCT"), testing::HasSubstr("GemWatcherGCT"),
+                                     testing::HasSubstr("TwoWallsWatcherGCT"), testing::HasSubstr("GlassWatcherGCT"),
+                                     testing::HasSubstr("TrapWatcherGCT")));
+    engine::Container& scene = *playtest::Stage::Current().value().container;
+    EXPECT_EQ(scene.TryResolve<CharacterWatcherGCT>(), nullptr);
+    EXPECT_EQ(scene.TryResolve<WatcherGCT>(), nullptr);
+    EXPECT_EQ(scene.TryResolve<TrapWatcherGCT>(), nullptr);
+}
+
 TEST(Watchers, CharactersCountUnlessTheyStartedAboardOrAreGone) {
     // The unicycle seats one of the first three; the other two find no room.
     test::Run run(Track(1).Characters(3).Item("Gem").Space(20).Characters(3));
-    EXPECT_THAT(PointsOf<CharacterWatcherGCT>(run), FieldsAre(0, 12));
+    EXPECT_THAT(PointsOf<CharacterWatcherGCT>(), FieldsAre(0, 12));
     run.PlayUntilPast("Gem");
-    EXPECT_THAT(PointsOf<CharacterWatcherGCT>(run), FieldsAre(6, 12));
+    EXPECT_THAT(PointsOf<CharacterWatcherGCT>(), FieldsAre(6, 12));
 
     auto ahead = run.level().GetComponentsInChildren<Character>();
     std::erase_if(ahead, [&](const Character* one) { return one->transform().position().z < run.position().z + 10; });
     ASSERT_EQ(ahead.size(), 3u);
     ahead[0]->Destroy();
     ahead[1]->object().SetActive(false);
-    EXPECT_THAT(PointsOf<CharacterWatcherGCT>(run), FieldsAre(6, 8));
+    EXPECT_THAT(PointsOf<CharacterWatcherGCT>(), FieldsAre(6, 8));
 }
 
 TEST(Watchers, OnlyTheLevelsOwnGemsCountAndEachOnce) {
@@ -54,11 +88,11 @@ TEST(Watchers, OnlyTheLevelsOwnGemsCountAndEachOnce) {
     SoftCurrency3D* first = run.Find<SoftCurrency3D>();
     SoftCurrency3D* spilled = run.Get<SoftCurrency3D::Pool>().Spawn();
     run.PlayUntilPast("Gem");
-    EXPECT_THAT(PointsOf<GemWatcherGCT>(run), FieldsAre(1, 2));
+    EXPECT_THAT(PointsOf<GemWatcherGCT>(), FieldsAre(1, 2));
 
     for (SoftCurrency3D* gem : {first, spilled})
         run.Get<SignalHub>().Get<QJSgnl::SoftCurrencySignals::Pick>().Dispatch(gem, &run.player());
-    EXPECT_THAT(PointsOf<GemWatcherGCT>(run), FieldsAre(1, 2));
+    EXPECT_THAT(PointsOf<GemWatcherGCT>(), FieldsAre(1, 2));
 }
 
 TEST(Watchers, BreakingTheDearestOrOnlyPaneOfARowIsWrong) {
@@ -72,7 +106,7 @@ TEST(Watchers, BreakingTheDearestOrOnlyPaneOfARowIsWrong) {
         test::Run run(Track().Characters(3).Item("Pair"), Pair("GlassPane", "Destructible", cost, otherCost, otherZ));
         run.PlayUntilPast("Pair");
         ASSERT_EQ(run.captured(), 4 - cost);
-        EXPECT_THAT(PointsOf<GlassWatcherGCT>(run), FieldsAre(scored, 6));
+        EXPECT_THAT(PointsOf<GlassWatcherGCT>(), FieldsAre(scored, 6));
     }
 }
 
@@ -92,7 +126,7 @@ TEST(Watchers, HittingTheDearestOrOnlyWallOfAGroupIsWrong) {
         run.level().transform().Find(fmt::format("Items/{}/WallOther", group))->object().SetActive(otherStands);
         run.PlayUntilPast(group);
         ASSERT_EQ(run.captured(), 4 - cost);
-        EXPECT_THAT(PointsOf<TwoWallsWatcherGCT>(run), FieldsAre(scored, possible));
+        EXPECT_THAT(PointsOf<TwoWallsWatcherGCT>(), FieldsAre(scored, possible));
     }
 }
 
@@ -101,16 +135,16 @@ TEST(Watchers, AGroupWithNoWallStandingLeavesTheTotal) {
     Barrier* wall = run.Find<Barrier>();
     wall->transform().parent()->object().SetActive(false);
     run.Get<SignalHub>().Get<GCSgnl::VehicleDummySignals::TouchBarrier>().Dispatch(wall);
-    EXPECT_THAT(PointsOf<TwoWallsWatcherGCT>(run), FieldsAre(0, 0));
+    EXPECT_THAT(PointsOf<TwoWallsWatcherGCT>(), FieldsAre(0, 0));
 }
 
 TEST(Watchers, ATrapCostsPointsUnlessItIsMarkedHarmless) {
     test::Run run(Track().Characters(3).Item("Saw", R"("CanBeTouchedGCT": {})").Item("Saw", R"("name": "Last")"));
     run.PlayUntilPast("Saw");
     ASSERT_EQ(run.captured(), 3);
-    EXPECT_THAT(PointsOf<TrapWatcherGCT>(run), FieldsAre(6, 6));
+    EXPECT_THAT(PointsOf<TrapWatcherGCT>(), FieldsAre(6, 6));
     run.PlayUntilPast("Last");
-    EXPECT_THAT(PointsOf<TrapWatcherGCT>(run), FieldsAre(3, 6));
+    EXPECT_THAT(PointsOf<TrapWatcherGCT>(), FieldsAre(3, 6));
 }
 
 TEST(Watchers, ALevelWithoutItemsIsReportedAndScoresNoObstacles) {
@@ -118,7 +152,7 @@ TEST(Watchers, ALevelWithoutItemsIsReportedAndScoresNoObstacles) {
         "overrides": {"Finish": {"position": [0, 0, 50]}, "Items": {"name": "Things"}}})"}));
     EXPECT_THAT(game.log.TakeErrors(),
                 testing::AllOf(testing::SizeIs(3), testing::Each(testing::StartsWith("Couldn't find 'Items' in "))));
-    EXPECT_THAT(PointsOf<TrapWatcherGCT>(game), FieldsAre(0, 0));
+    EXPECT_THAT(PointsOf<TrapWatcherGCT>(), FieldsAre(0, 0));
 }
 
 TEST(Watchers, PoorPlayLowersTheSavedBiasAndGoodPlayRaisesIt) {

@@ -103,6 +103,25 @@ TEST(InGame, ThePublisherHearsOfEachAttemptOnceByItsShownNumber) {
     EXPECT_THAT(attempt({&Level::Win, &Level::Next}), ElementsAre("levelStarted 3", "levelCompleted 3"));
 }
 
+TEST(InGame, TheHostHearsOfEachPlayUnderOneIdFromItsStartToItsEnd) {
+    test::Game game(test::Setup().Saved("Level", 1));
+    test::EventReader reader(game.dataDir);
+    const auto attempt = [&](void (Level::*end)()) {
+        game.Tap();
+        game.RunFor(0.5f);
+        (game.level().*end)();
+        game.RunFor(3);
+        return reader.Take();
+    };
+    EXPECT_THAT(attempt(&Level::Fail), testing::IsSupersetOf({"levelStart L_2", "levelFail L_2 "}));
+    game.level().Restart();
+    game.AwaitNextLevel();
+    EXPECT_THAT(attempt(&Level::Win), testing::IsSupersetOf({"levelStart L_2", "levelFinish L_2 "}));
+    game.level().Next();
+    game.AwaitNextLevel();
+    EXPECT_THAT(attempt(&Level::Win), testing::IsSupersetOf({"levelStart L_3", "levelFinish L_3 "}));
+}
+
 TEST(InGame, AReviewIsAskedForOnlyOnWinningAListedLevel) {
     for (const int shown : {1, 2, 3}) {
         test::Game game(

@@ -1,5 +1,6 @@
 #include "engine/inject/Container.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <fmt/core.h>
@@ -93,7 +94,9 @@ std::vector<Container::Match> Container::Find(const Request& request, Injectable
         const auto [ofType, isNew] = level->_byType.try_emplace(*request.type);
         if (isNew) {
             for (Binding& binding : level->_bindings) {
-                if (request.matches(*binding._object)) ofType->second.push_back(&binding);
+                const bool answers =
+                    binding._onlyAs.empty() || std::ranges::count(binding._onlyAs, std::type_index(*request.type)) > 0;
+                if (answers && request.matches(*binding._object)) ofType->second.push_back(&binding);
             }
         }
         for (Binding* binding : ofType->second) {

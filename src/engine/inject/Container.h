@@ -5,6 +5,7 @@
 #include <map>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/inject/Injector.h"
 #include "engine/inject/Phases.h"
@@ -34,6 +35,12 @@ public:
     Binding& OnlyInto() {
         return Set(_onlyInto, Request::For<T>().matches);
     }
+    // Found only by those who ask for one of these types, and not by its own class or its other bases. It still
+    // takes part in every phase that it implements.
+    template <class... Types>
+    Binding& OnlyAs() {
+        return Set(_onlyAs, std::vector<std::type_index>{typeid(Types)...});
+    }
 
 private:
     friend class Container;
@@ -47,6 +54,7 @@ private:
     Injectable* _object = nullptr;
     std::shared_ptr<Injectable> (*_makeAnother)() = nullptr;
     bool (*_onlyInto)(Injectable&) = nullptr;
+    std::vector<std::type_index> _onlyAs;
     std::string _id;
     bool _atOnce = false;
     bool _owned = false;

@@ -1,7 +1,6 @@
 #include "meta/hints/ControlHint.h"
 
 #include <cmath>
-#include <utility>
 
 #include "engine/assets/Fields.h"
 #include "engine/tween/CanvasTweens.h"
@@ -61,10 +60,14 @@ void ControlHint::Show(engine::CanvasGroup* group) {
 
 void ControlHint::HideActive() {
     _dragsLeft = 0;
-    engine::CanvasGroup* group = std::exchange(_activeGroup, nullptr);
+    engine::CanvasGroup* group = _activeGroup;
     if (!group) return;
     engine::Tweens::Kill(group);
-    engine::Tweens::Fade(*group, 0, 0.2f).OnComplete([group] { group->object().SetActive(false); });
+    // It stays the active hint until it is gone, unless another has taken its place meanwhile.
+    engine::Tweens::Fade(*group, 0, 0.2f).OnComplete([this, group] {
+        group->object().SetActive(false);
+        if (_activeGroup == group) _activeGroup = nullptr;
+    });
 }
 
 void ControlHint::OnDrag(const engine::PointerEventData& pointer) {

@@ -99,7 +99,10 @@ void StoreVehicleRow::Describe(engine::Fields& f) {
 
 void StoreVehicleRow::Construct(SignalHub* hub, const VehicleMode* vehicleMode) {
     mode = vehicleMode;
-    for (const VehicleMode::VehicleInfo& info : mode->infos()) buttons.push_back(CreateButton(hub, info));
+    btnMainVehicle = CreateButton(hub, mode->main);
+    btnAlt1Vehicle = CreateButton(hub, mode->alt1);
+    btnAlt2Vehicle = CreateButton(hub, mode->alt2);
+    buttons = {btnMainVehicle, btnAlt1Vehicle, btnAlt2Vehicle};
 }
 
 StoreVehicleButton* StoreVehicleRow::CreateButton(SignalHub* hub, const VehicleMode::VehicleInfo& info) {

@@ -77,7 +77,10 @@ public:
     void Construct(SignalHub* hub, const VehicleMode* vehicleMode);
 
     const VehicleMode* mode = nullptr;
-    // The main vehicle, then the two alternatives.
+    StoreVehicleButton* btnMainVehicle = nullptr;
+    StoreVehicleButton* btnAlt1Vehicle = nullptr;
+    StoreVehicleButton* btnAlt2Vehicle = nullptr;
+    // The same three in that order.
     std::vector<StoreVehicleButton*> buttons;
 
 private:

@@ -64,7 +64,9 @@ void GCLevelWinWindow::Init() {
 }
 
 void GCLevelWinWindow::ShowContent(engine::Sequence) {
-    QKVQManager::instance()->OnTjStartWin(levelNumSaveProperty->number() + 1);
+    // The win has already moved the saved number on to the next level; the finish names the level that was played,
+    // by the number its start was reported with.
+    QKVQManager::instance()->OnTjStartWin(levelNumSaveProperty->number());
     if (giftDummyController->IsGiftAvailable() && !gameConfigs->giftWindowFullscreen->value()) {
         factory->Create<GiftWindow>(_giftWindowTemplateDialog,
                                     [this](GiftWindow* gift) { ShowContentWithGiftDialog(gift); });

@@ -59,6 +59,16 @@ struct Garage : Injectable {
     void Inject(Injector& in) override { in(horns).optional(fuel).id("Reserve", reserve).id("Street", street); }
 };
 
+struct Klaxon : Injectable, IHorn {
+    void Construct() override { Diary().emplace_back("klaxon"); }
+};
+
+struct Mechanic : Injectable {
+    std::vector<IHorn*> horns;
+    Klaxon* klaxon = nullptr;
+    void Inject(Injector& in) override { in(horns).optional(klaxon); }
+};
+
 template <char Name>
 struct Worker : Injectable, IInitializable, ITickable, IFixedTickable, IDisposable {
     static void Note(const char* phase) { Diary().push_back(std::string(1, Name) + " " + phase); }
@@ -117,6 +127,18 @@ TEST_F(ContainerTest, IdsConditionsListsAndParentsDecideWhoGetsWhat) {
     EXPECT_THAT([&] { child.Resolve<IHorn>(); }, ThrowsMessage<std::runtime_error>(HasSubstr("Several")));
     EXPECT_THAT([&] { child.InjectObject(Spawn(R"({"name": "Left", "Pump": {}})")); },
                 ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("Fuel"), HasSubstr("Pump on Left"))));
+}
+
+TEST_F(ContainerTest, WhatIsBoundOnlyAsAnInterfaceIsMadeAllTheSameButFoundOnlyAsThatInterface) {
+    container.Bind<Klaxon>().AtOnce().OnlyAs<IHorn>();
+    container.Bind<Mechanic>();
+    container.ResolveRoots();
+    EXPECT_THAT(Diary(), ElementsAre("klaxon"));
+    const Mechanic& mechanic = container.Resolve<Mechanic>();
+    EXPECT_THAT(mechanic.horns, ElementsAre(&container.Resolve<IHorn>()));
+    EXPECT_EQ(mechanic.klaxon, nullptr);
+    EXPECT_EQ(container.TryResolve<Klaxon>(), nullptr);
+    EXPECT_THAT([&] { container.Resolve<Klaxon>(); }, ThrowsMessage<std::runtime_error>(HasSubstr("Klaxon")));
 }
 
 TEST_F(ContainerTest, ASceneWaitsForItsContextWhichThenRunsItsPhasesInOrder) {

@@ -139,20 +139,30 @@ TEST(LevelFlow, OnlyTheFirstOutcomeCounts) {
     EXPECT_TRUE(game.saved("Level").isNull());
 }
 
+// Asked for as the bonus dialog asks, and known for a bonus level by the bonus controller of each load, so that the
+// normal level after it moves the progress again.
 TEST(LevelFlow, ARequestedBonusLevelIsPlayedOnceAndMovesNoProgress) {
-    SmallGame game;
-    LevelManager::instance().RequestLevelToLoadNext(engine::AssetRef("Small/Two"));
-    game.Get<BonusLevelsModel>().isCurrLevelBonus = true;
+    SmallGame game({.settings = R"({"bonusLevels": {"enable": true}})"});
+    auto& bonus = game.Get<BonusLevelsModel>();
+    ASSERT_FALSE(bonus.isCurrLevelBonus);
+    bonus.levelRefToPlay = engine::AssetRef("Small/Two");
+    LevelManager::instance().RequestLevelToLoadNext(bonus.levelRefToPlay);
     game.level().Restart();
     game.AwaitReload();
     EXPECT_EQ(game.level().levelName(), "Two");
+    EXPECT_TRUE(bonus.isCurrLevelBonus);
 
     game.level().Win();
     game.level().Skip();
     game.AwaitReload();
     EXPECT_EQ(game.level().levelName(), "One");
+    EXPECT_FALSE(bonus.isCurrLevelBonus);
     EXPECT_TRUE(game.saved("Level").isNull());
     EXPECT_EQ(game.saved("LevelPrevPlayedWin"), Json(false));
+
+    game.level().Win();
+    EXPECT_EQ(game.saved("Level"), Json(1));
+    EXPECT_EQ(game.saved("LevelPrevPlayedWin"), Json(true));
 }
 
 TEST(LevelFlow, OnlyAFinisherFinishesTheLevel) {
