@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "engine/assets/Content.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
 #include "framework/currency/SoftCurrencyController.h"
@@ -15,10 +16,12 @@
 #include "gameplay/losses/PlayerKillController.h"
 #include "gameplay/player/PlayerCaptureController.h"
 #include "gameplay/player/PlayerVehicleController.h"
+#include "gameplay/player/PlayerVehicleSpotController.h"
 #include "gameplay/settings/GCGameConfigs.h"
 #include "gameplay/vehicles/VehicleDummy.h"
 #include "gameplay/vehicles/VehicleDummySpot.h"
 #include "support/game/Run.h"
+#include "tools/pools/ParticleSystemMemoryPoolItem.h"
 
 namespace rollcall {
 namespace {
@@ -169,6 +172,34 @@ TEST(Seating, OneWhoDiesInMidJumpNeverTakesHisSeat) {
     run.RunFor(1);
     EXPECT_EQ(jumper->transform().parent(), nullptr);
     run.ExpectSoundSeating();
+}
+
+// A track seat lies below the track, away from the tank's own origin. The jumper lands on it, and the bubbles of his
+// arrival burst there and ride with the tank.
+TEST(Seating, AJumperLandsOnASeatThatLiesDeepInTheVehicleAndBubblesThere) {
+    test::Run run(Track().Space(60));
+    auto& vehicles = run.Get<PlayerVehicleController>();
+    vehicles.Create(engine::Content::Load<VehicleDummy>("Vehicles/Tank"), true);
+    run.Step();
+    VehicleDummy& tank = *run.player().vehicleDummy();
+    VehicleDummySpot& track = *tank.spots().front();
+    ASSERT_GT(glm::distance(track.transform().localPosition(),
+                            tank.transform().InverseTransformPoint(track.transform().position())),
+              1);
+
+    Character& jumper = *run.Get<Character::Factory>().Create();
+    jumper.transform().setPosition(run.position() + engine::Vec3(3, 0, 0));
+    vehicles.vehicleSpotController->SetToSpot(&track, &jumper, false);
+    const auto bubbles = [&]() -> const ParticleSystemMemoryPoolItem* {
+        for (const auto* effect : engine::Scenes::current().FindComponents<ParticleSystemMemoryPoolItem>()) {
+            if (effect->object().activeInHierarchy() && effect->transform().IsChildOf(tank.transform())) return effect;
+        }
+        return nullptr;
+    };
+    run.RunUntil([&] { return bubbles() != nullptr; }, 1);
+    ASSERT_NE(bubbles(), nullptr);
+    EXPECT_LT(glm::distance(jumper.transform().position(), track.transform().position()), 0.05f);
+    EXPECT_LT(glm::distance(bubbles()->transform().position(), track.transform().position() + engine::Up), 0.05f);
 }
 
 TEST(Groups, AChangeOfListsCountsForEveryAnswerFromTheNextLoadOn) {
