@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "app/GameTypes.h"
 #include "engine/canvas/CanvasGroup.h"
@@ -43,13 +43,21 @@ TEST_F(DebugAids, PanelTogglesForEachSecondThatThreeFingersAreHeld) {
     EXPECT_EQ(hold(3, 1.1f), 1);
 }
 
-TEST_F(DebugAids, DrawerKeepsOneLabelForAnIdAcrossScenes) {
+TEST_F(DebugAids, DrawerKeepsOneLabelAnIdAcrossScenesInTheOrderTheIdsCame) {
+    const auto& authored = Spawn(R"({"DebugDrawer": {"_skin": {"label": "#ffd21f", "labelSize": 16}, "_scale": 2}})");
     DebugDrawer::DrawLabel("speed", 1);
+    EXPECT_EQ(&DebugDrawer::instance(), authored.GetComponent<DebugDrawer>());
     engine::Scenes::Unload(engine::Scenes::current());
     Step();
-    DebugDrawer::DrawLabel("speed", 2.5f);
-    EXPECT_EQ(DebugDrawer::instance().labels().size(), 7u);
-    EXPECT_EQ(DebugDrawer::instance().labels().at("speed"), "2.5");
+    DebugDrawer::DrawLabel(std::string("speed"), 2.5f);
+    // The samples' ids are numbers, so a text that reads the same is another id.
+    DebugDrawer::DrawLabel(3, "three");
+    DebugDrawer::DrawLabel("3", "text");
+    DebugDrawer::DrawLabel("alpha", "first in the alphabet, last to come");
+    std::vector<std::string> shown;
+    for (const auto& [id, label] : DebugDrawer::instance().labels()) shown.push_back(label);
+    EXPECT_THAT(shown, testing::ElementsAre("2.5", "Hello", "World", "three", "2222", "3333", "4444", "text",
+                                            "first in the alphabet, last to come"));
 }
 
 TEST_F(DebugAids, WrongTapStartsThePatternOver) {

@@ -6,6 +6,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "engine/animation/Rig.h"
+#include "engine/assets/Content.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
 #include "framework/currency/SoftCurrencyController.h"
@@ -18,11 +20,14 @@
 #include "gameplay/losses/PlayerKillController.h"
 #include "gameplay/player/PlayerCaptureController.h"
 #include "gameplay/player/PlayerVehicleController.h"
+#include "gameplay/player/PlayerVehicleSpotController.h"
 #include "gameplay/settings/GCGameConfigs.h"
+#include "gameplay/vehicles/TankCaterpillar.h"
 #include "gameplay/vehicles/VehicleDummy.h"
 #include "gameplay/vehicles/VehicleDummySpot.h"
 #include "support/engine/TestEngine.h"
 #include "support/game/Run.h"
+#include "tools/pools/ParticleSystemMemoryPoolItem.h"
 
 namespace rollcall {
 namespace {
@@ -173,6 +178,58 @@ TEST(Seating, OneWhoDiesInMidJumpNeverTakesHisSeat) {
     run.RunFor(1);
     EXPECT_EQ(jumper->transform().parent(), nullptr);
     run.ExpectSoundSeating();
+}
+
+// A track seat lies below the track, away from the tank's own origin. The jumper lands on it, and the bubbles of his
+// arrival burst there and ride with the tank.
+TEST(Seating, AJumperLandsOnASeatThatLiesDeepInTheVehicleAndBubblesThere) {
+    test::Run run(Track().Space(60));
+    auto& vehicles = run.Get<PlayerVehicleController>();
+    vehicles.Create(engine::Content::Load<VehicleDummy>("Vehicles/Tank"), true);
+    run.Step();
+    VehicleDummy& tank = *run.player().vehicleDummy();
+    VehicleDummySpot& track = *tank.spots().front();
+    ASSERT_GT(glm::distance(track.transform().localPosition(),
+                            tank.transform().InverseTransformPoint(track.transform().position())),
+              1);
+
+    Character& jumper = *run.Get<Character::Factory>().Create();
+    jumper.transform().setPosition(run.position() + engine::Vec3(3, 0, 0));
+    vehicles.vehicleSpotController->SetToSpot(&track, &jumper, false);
+    const auto bubbles = [&]() -> const ParticleSystemMemoryPoolItem* {
+        for (const auto* effect : engine::Scenes::current().FindComponents<ParticleSystemMemoryPoolItem>()) {
+            if (effect->object().activeInHierarchy() && effect->transform().IsChildOf(tank.transform())) return effect;
+        }
+        return nullptr;
+    };
+    run.RunUntil([&] { return bubbles() != nullptr; }, 1);
+    ASSERT_NE(bubbles(), nullptr);
+    EXPECT_LT(glm::distance(jumper.transform().position(), track.transform().position()), 0.05f);
+    EXPECT_LT(glm::distance(bubbles()->transform().position(), track.transform().position() + engine::Up), 0.05f);
+}
+
+// Those who come over from the bus's seats take the tracks once they have settled there, each one whole, none on
+// top of another.
+TEST(Seating, ThoseWhoMoveIntoATanksTracksCrawlWholeAndApart) {
+    test::Run run(Track(5).Characters(16).Space(60));
+    ASSERT_TRUE(run.RunUntil([&] { return run.vehicle() == "Tank"; }, 30));
+    run.RunFor(1);
+    const auto tracks = run.player().vehicleDummy()->GetComponentsInChildren<TankCaterpillar>();
+    ASSERT_EQ(tracks.size(), 2u);
+    for (const TankCaterpillar* track : tracks) {
+        std::vector<engine::Vec3> hips;
+        for (const VehicleDummySpot* spot : track->spots()) {
+            ASSERT_NE(spot->character(), nullptr);
+            const engine::Rig& body = *spot->character()->rig();
+            hips.push_back(body.BonePosition(engine::HumanBone::Hips));
+            // Lying along the track, bent round its end at most.
+            for (const engine::HumanBone bone : engine::AllHumanBones)
+                EXPECT_LT(glm::distance(body.BonePosition(bone), hips.back()), 1.5f) << static_cast<int>(bone);
+        }
+        for (size_t i = 0; i < hips.size(); ++i) {
+            for (size_t j = i + 1; j < hips.size(); ++j) EXPECT_GT(glm::distance(hips[i], hips[j]), 0.5f);
+        }
+    }
 }
 
 TEST(Groups, AChangeOfListsCountsForEveryAnswerFromTheNextLoadOn) {

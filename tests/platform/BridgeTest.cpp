@@ -159,9 +159,31 @@ TEST(Bridge, AToastRisesForASecondOfRealTimeAndANewOneStartsOver) {
 
 TEST(Bridge, OnlyKnownVehiclesHaveAName) {
     PlatformWorld world;
-    EXPECT_EQ(world.bridge().GetCarName("Missile Launcher Truck"), "导弹发射机");
-    EXPECT_EQ(world.bridge().GetCarName("Double Wheel"), "");
-    EXPECT_EQ(world.bridge().GetCarName(""), "");
+    const std::pair<const char*, const char*> names[] = {{"Missile Launcher Truck", "导弹发射机"},
+                                                         {"Biplane", "双翼飞机"},
+                                                         {"F1", "四驱赛车"},
+                                                         {"Airplane", "滑翔机"},
+                                                         {"Car", "赛车"},
+                                                         {"Mammoth", "猛犸炮"},
+                                                         {"Hoverboard", "滑板"},
+                                                         {"Segway", "暗影"},
+                                                         {"Tractor", "拖拉机"},
+                                                         {"Tank", "坦克"},
+                                                         {"Unicycle", "杂技车"},
+                                                         {"Truck", "卡车"},
+                                                         {"Helicopter", "直升机"},
+                                                         {"Tiltrotor", "双向战机"},
+                                                         {"Monowheel", "独轮车"},
+                                                         {"Chopper", "雷神"},
+                                                         {"Buggy", "儿童车"},
+                                                         {"Bus", "公交车"},
+                                                         {"Drone", "无人机"},
+                                                         {"Motorcycle", "摩托车"},
+                                                         {"Twinjet", "喷气飞机"},
+                                                         {"Double Wheel", ""},
+                                                         {"", ""},
+                                                         {"tank", ""}};
+    for (const auto& [id, name] : names) EXPECT_EQ(world.bridge().GetCarName(id), name) << id;
 }
 
 TEST(Exit, BackAsksOnceAndPausesUntilThePlayerStaysOrQuits) {

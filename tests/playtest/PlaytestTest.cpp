@@ -77,7 +77,7 @@ TEST(Campaign, TheCarefulBotWinsEveryLevelAndGoesOnIntoTheSecondLoop) {
                 testing::IsSupersetOf({"blocks", "counters", "stairs", "walls", "spheres", "rhombus", "rings"}));
     // The forty runs' play, pinned: any change of how the game plays, however small, changes this hash. When play
     // changes on purpose, the new hash goes in with the change, and the commit says why it moved.
-    EXPECT_EQ(reports.summary["hash"].string(), "e020ff42a1dd8665");
+    EXPECT_EQ(reports.summary["hash"].string(), "01fef72a21002621");
 
     // Over the thirty levels of the first loop, bonus levels aside, each end game comes three to six times and
     // none three levels running.

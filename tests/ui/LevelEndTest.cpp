@@ -212,5 +212,21 @@ TEST(ReviveWindow, VideoStopsTheClockAndContinueResumesOnceARun) {
     }
 }
 
+// The menu fades out as the revive window comes up, and has finished before the quickest revive brings it back.
+TEST(ReviveWindow, TheMenuGoesWithTheRunAndComesBackWithTheQuickestRevive) {
+    test::Run run(Hopeless(), WithRevive());
+    auto& state = run.Get<GameSceneState>();
+    run.RunUntil([&] { return state.IsIn<GameSceneState::End>(); });
+    run.RunUntil([] { return CanPress("Video"); });
+    EXPECT_EQ(run.Find<GameplayMenuWindow>(), nullptr);
+    run.Press("Video");
+    run.RunUntil([] { return CanPress("Continue"); });
+    run.Press("Continue");
+    ASSERT_TRUE(state.IsIn<GameSceneState::Play>());
+    run.RunFor(1);
+    ASSERT_NE(run.Find<GameplayMenuWindow>(), nullptr);
+    EXPECT_EQ(run.Find<GameplayMenuWindow>()->GetComponent<engine::CanvasGroup>()->alpha(), 1);
+}
+
 }  // namespace
 }  // namespace test

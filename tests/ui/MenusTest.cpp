@@ -35,13 +35,17 @@ TEST(StartWindow, NamesTheLevelAndStartsItOnce) {
     EXPECT_FALSE(engine::IsAlive(&window));
 }
 
-TEST(StartWindow, RewardGrowsWithTheStoredCount) {
-    test::Setup setup;
-    setup.app.beforeBoot = [] { engine::Preferences::SetFloat("GetMainGemCount", 2); };
-    Game game(setup);
-    EXPECT_EQ(TextAt(Await<LevelStartWindow>(game), "GetGems/Reward/Amount"), "164");
-    game.Press("GetGems");
-    EXPECT_EQ(game.saved("SoftCurrencyAmount"), 164);
+// The count's curve falls below nothing under about 0.53, and a video never costs the player gems.
+TEST(StartWindow, RewardGrowsWithTheStoredCountAndIsNeverATake) {
+    for (const auto& [count, reward] : {std::pair{2.0f, 164}, {1.0f, 50}, {0.3f, 0}}) {
+        SCOPED_TRACE(count);
+        test::Setup setup = test::Setup().Saved("SoftCurrencyAmount", 100);
+        setup.app.beforeBoot = [count = count] { engine::Preferences::SetFloat("GetMainGemCount", count); };
+        Game game(setup);
+        EXPECT_EQ(TextAt(Await<LevelStartWindow>(game), "GetGems/Reward/Amount"), std::to_string(reward));
+        game.Press("GetGems");
+        EXPECT_EQ(game.saved("SoftCurrencyAmount"), 100 + reward);
+    }
 }
 
 TEST(GameplayMenu, RestartsTheLevel) {

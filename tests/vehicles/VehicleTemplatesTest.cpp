@@ -1,7 +1,8 @@
 #include <algorithm>
+#include <functional>
 #include <set>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "app/GameTypes.h"
 #include "engine/animation/Animator.h"
@@ -99,21 +100,64 @@ TEST_F(VehicleTemplates, EveryVehicleFitsTheTrackAndHasNothingSolid) {
     }
 }
 
+// What a step of steering turns below the vehicle, nothing else moving meanwhile: wheels turn about their own X axes,
+// propellers about their own up axes.
+struct Turned {
+    int wheels = 0;
+    int propellers = 0;
+    int otherwise = 0;
+};
+
+Turned TurnedBySteering(VehicleDummy& vehicle) {
+    std::vector<engine::Transform*> parts;
+    const std::function<void(engine::Transform&)> gather = [&](engine::Transform& part) {
+        for (engine::Transform* child : part.children()) {
+            parts.push_back(child);
+            gather(*child);
+        }
+    };
+    gather(vehicle.transform());
+    std::vector<engine::Quat> before(parts.size());
+    std::ranges::transform(parts, before.begin(), &engine::Transform::localRotation);
+
+    if (auto* driven = dynamic_cast<ISlideX*>(&vehicle)) driven->SlideX(0.1f, 0);
+    if (auto* flown = dynamic_cast<ISlideY*>(&vehicle)) flown->SlideY(0.1f, 0);
+    Turned turned;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const engine::Quat turn = glm::inverse(before[i]) * parts[i]->localRotation();
+        if (glm::angle(turn) < 0.01f) continue;
+        const Vec3 axis = glm::abs(glm::axis(turn));
+        const bool seated = parts[i]->GetComponent<VehicleDummySpot>() != nullptr;
+        if (seated && axis.x > 0.999f) {
+            ++turned.wheels;
+        } else if (!seated && axis.y > 0.999f) {
+            ++turned.propellers;
+        } else {
+            ++turned.otherwise;
+        }
+    }
+    return turned;
+}
+
 TEST_F(VehicleTemplates, WheelsAndPropellersTurnAndGunsAreLoadedWithTheFewestAboard) {
+    std::vector<std::string> turnNothing;
     for (const VehicleDummy* original : All()) {
         SCOPED_TRACE(original->id());
         VehicleDummy& vehicle = Crewed(*original, original->required());
         if (const auto* launcher = dynamic_cast<MissileLauncherDummy*>(&vehicle)) {
             EXPECT_TRUE(launcher->CanShoot());
         }
-
-        const engine::Rig& first = *vehicle.spots().front()->character()->rig();
-        const Vec3 before = first.BonePosition(engine::HumanBone::LeftHand);
-        game.RunFor(0.1f);
-        if (auto* driven = dynamic_cast<ISlideX*>(&vehicle)) driven->SlideX(0.1f, 0);
-        if (auto* flown = dynamic_cast<ISlideY*>(&vehicle)) flown->SlideY(0.1f, 0);
-        EXPECT_GT(glm::distance(first.BonePosition(engine::HumanBone::LeftHand), before), 0.005f);
+        const Turned turned = TurnedBySteering(vehicle);
+        EXPECT_EQ(turned.otherwise, 0);
+        if (dynamic_cast<IAirVehicle*>(&vehicle)) {
+            EXPECT_GT(turned.propellers, 0);
+        } else {
+            EXPECT_EQ(turned.propellers, 0);
+        }
+        if (turned.wheels + turned.propellers == 0) turnNothing.push_back(vehicle.id());
     }
+    // One floats on jets, the other crawls on its tracks, as the test below shows.
+    EXPECT_THAT(turnNothing, testing::ElementsAre("Hoverboard", "Tank"));
 }
 
 // The start screen shows a vehicle of the first rung with nobody aboard, the player beside it. Some part of its own

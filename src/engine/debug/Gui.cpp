@@ -7,6 +7,7 @@
 #include <imgui_internal.h>
 
 #include "engine/Engine.h"
+#include "engine/assets/Fields.h"
 #include "engine/canvas/internal/text/Font.h"
 #include "engine/core/Error.h"
 #include "engine/debug/internal/GuiSystem.h"
@@ -92,6 +93,14 @@ void SetScale(float scale) {
     ImGui::SetCurrentFont(ImGui::GetFont());
 }
 
+void Skin::Describe(Fields& f) {
+    f("label", label)("labelSize", labelSize);
+}
+
+void SetSkin(const Skin& skin) {
+    System().skin = skin;
+}
+
 void Label(const Rect& rect, std::string_view text, const LabelStyle& style) {
     const TextLayout layout = TextLayout::Of(Service<Font>(), text, style.align.x);
     const Vec2 topLeft = rect.min + (rect.size - layout.size * style.fontSize) * Vec2(style.align.x, 1 - style.align.y);
@@ -101,15 +110,21 @@ void Label(const Rect& rect, std::string_view text, const LabelStyle& style) {
                         Vec2(origin.x, origin.y) + topLeft * scale, style.fontSize * scale, style.color);
 }
 
+void Label(std::string_view text) {
+    Label(text, System().skin.label);
+}
+
 void Label(std::string_view text, Color color) {
     GuiSystem& system = System();
+    const float size = system.skin.labelSize;
     if (!InPanel()) {
-        const LabelStyle style{.color = color};
+        LabelStyle style{.color = color};
+        if (size > 0) style.fontSize = size;
         Label({{Gap, system.frame.nextLooseLine}, {}}, text, style);
         system.frame.nextLooseLine += TextLayout::Of(Service<Font>(), text, 0).size.y * style.fontSize;
         return;
     }
-    const float fontSize = LineFontSize * system.frame.scale;
+    const float fontSize = (size > 0 ? size : LineFontSize) * system.frame.scale;
     const float width = NextControl(0);
     const TextLayout layout = TextLayout::Of(Service<Font>(), text, 0, width / fontSize);
     const ImVec2 at = ImGui::GetCursorScreenPos();

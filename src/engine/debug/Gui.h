@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class Fields;
+
 // A component that draws with the immediate-mode interface, once a frame while it is enabled, over every canvas.
 class GuiBehaviour : public Component {
 public:
@@ -33,13 +35,26 @@ struct LabelStyle {
     Color color;
 };
 
+// How the lines of a panel or list look. Authored as {"label": "#rrggbb", "labelSize": units}.
+struct Skin {
+    Color label = Color::White();
+    // In units; 0 keeps the size of the place it is drawn in.
+    float labelSize = 0;
+
+    void Describe(Fields& f);
+};
+
 // Pixels per unit for the rest of this OnGui; it starts as 1.
 void SetScale(float scale);
+// For the rest of this OnGui; it starts as the default.
+void SetSkin(const Skin& skin);
 
 // Labels may hold <color=#rrggbb>…</color> and let pointers through.
 void Label(const Rect& rect, std::string_view text, const LabelStyle& style);
-// The next line of the panel, wrapped; outside a panel, of a list that starts at the top left of the screen.
-void Label(std::string_view text, Color color = Color::White());
+// The next line of the panel, wrapped; outside a panel, of a list that starts at the top left of the screen. Without a
+// colour, in the skin's.
+void Label(std::string_view text);
+void Label(std::string_view text, Color color);
 
 // A dark box that stops pointers. The title also tells panels apart. All that follows goes inside one.
 void Panel(const Rect& rect, std::string_view title, const Body& body);

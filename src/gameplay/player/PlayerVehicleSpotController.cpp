@@ -111,8 +111,8 @@ void PlayerVehicleSpotController::SpawnChangeEffect(Character* character) {
     auto* effect = vfxStack->Spawn(GCStr::ChangeVFX, character->transform().position() + engine::Up);
     if (!effect) return;
     effect->particleSystem()->setShapeBody(character->body());
-    // On the player rather than the vehicle, which may be replaced while the pool still counts on its effect.
-    effect->transform().SetParent(&levelFacade->playerView()->transform());
+    // It rides with the vehicle, and goes with it when the vehicle is replaced; the pool then makes another.
+    effect->transform().SetParent(&levelFacade->playerView()->vehicleDummy()->transform());
 }
 
 }  // namespace rollcall

@@ -22,13 +22,14 @@ void TankCaterpillarBone::Set(Character& character, engine::Spline& path) {
     const engine::Vec3 bone = character.rig()->BonePosition(_boneType);
     transform().setPosition(bone);
     _percent = path.Project(bone).percent;
-    // A bone keeps its place across the track, so that left and right limbs run side by side.
-    _offset = {path.transform().InverseTransformPoint(bone).x, 0, 0};
+    // Left and right limbs run side by side, as far apart as they sit on their parents.
+    const engine::Vec3 local = character.rig()->BoneLocalPosition(_boneType);
+    _offset = {local.x, 0, local.z};
 }
 
 void TankCaterpillarBone::Move(float delta) {
     _percent = std::fmod(_percent + delta, 1.0);
-    const engine::Vec3 position = _path->Evaluate(_percent).position + _path->transform().rotation() * _offset;
+    const engine::Vec3 position = _path->Evaluate(_percent).position + _offset;
     transform().setPosition(position);
     _character->rig()->SetBonePosition(_boneType, position);
 }

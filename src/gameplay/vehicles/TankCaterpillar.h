@@ -27,6 +27,7 @@ public:
 
 private:
     engine::HumanBone _boneType{};
+    // From its point of the path, in world space.
     engine::Vec3 _offset;
     engine::Spline* _path = nullptr;
     Character* _character = nullptr;

@@ -55,9 +55,7 @@ void GameplayMenuWindow::Hide(float delay) {
 }
 
 engine::Tween GameplayMenuWindow::Fade(float alpha, float delay) {
-    _fade.Kill();
-    _fade = engine::Tweens::Fade(*_group, alpha, 0.5f).WithDelay(delay);
-    return _fade;
+    return engine::Tweens::Fade(*_group, alpha, 0.5f).WithDelay(delay);
 }
 
 void GameplayMenuWindow::Restart() {

@@ -40,7 +40,6 @@ private:
 
     engine::Button* _btnRestart = nullptr;
     engine::CanvasGroup* _group = nullptr;
-    engine::Tween _fade;
 };
 
 }  // namespace rollcall

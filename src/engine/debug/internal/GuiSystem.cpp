@@ -99,6 +99,7 @@ void GuiSystem::Run() {
     for (const Ref<GuiBehaviour>& behaviour : std::vector(_behaviours)) {
         if (!behaviour || !behaviour->isActiveAndEnabled()) continue;
         Gui::SetScale(1);
+        Gui::SetSkin({});
         Guarded([&] { behaviour->OnGui(); });
     }
     ImGui::Render();

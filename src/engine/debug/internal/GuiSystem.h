@@ -41,6 +41,7 @@ public:
 
     GuiFont font;
     Frame frame;
+    Gui::Skin skin;
     std::optional<Row> row;
     float boxWidth = 0;
 

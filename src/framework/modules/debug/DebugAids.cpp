@@ -1,5 +1,7 @@
 #include "framework/modules/debug/DebugAids.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/assets/Fields.h"
 #include "engine/canvas/CanvasGroup.h"
@@ -88,8 +90,17 @@ DebugDrawer& DebugDrawer::instance() {
     return *drawer;
 }
 
+void DebugDrawer::Label(const DebugId& id, std::string label) {
+    const auto entry = std::ranges::find(_labels, id, &Entry::first);
+    if (entry == _labels.end()) {
+        _labels.emplace_back(id, std::move(label));
+    } else {
+        entry->second = std::move(label);
+    }
+}
+
 void DebugDrawer::Describe(engine::Fields& f) {
-    f("_skin", _skin);
+    f("_skin", _skin)("_scale", _scale);
 }
 
 void DebugDrawer::OnCreate() {
@@ -101,11 +112,12 @@ void DebugDrawer::OnCreate() {
 
 void DebugDrawer::OnStart() {
     int id = 0;
-    for (const char* sample : {"Hello", "World", "1111", "2222", "3333", "4444"}) Label(std::to_string(++id), sample);
+    for (const char* sample : {"Hello", "World", "1111", "2222", "3333", "4444"}) Label(DebugId(++id), sample);
 }
 
 void DebugDrawer::OnGui() {
-    for (const auto& [id, label] : _labels) engine::Gui::Label(label, _skin);
+    engine::Gui::SetSkin(_skin);
+    for (const auto& [id, label] : _labels) engine::Gui::Label(label);
 }
 
 }  // namespace rollcall

@@ -1,7 +1,11 @@
 #pragma once
 
-#include <map>
 #include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <utility>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -65,19 +69,39 @@ private:
     engine::RoutineHandle _countdownRoutine;
 };
 
-// A list of labels over the game, for watching values while debugging. Authored: "_skin", the labels' colour.
+// What a label of the debug drawer is known by: a value of any kind that can be formatted. Values of different
+// kinds are different ids, all texts counting as one kind.
+class DebugId {
+public:
+    template <class T>
+    explicit DebugId(const T& id)
+        : _kind(std::is_convertible_v<const T&, std::string_view> ? typeid(std::string) : typeid(T)),
+          _text(fmt::format("{}", id)) {}
+
+    bool operator==(const DebugId&) const = default;
+    const std::string& text() const { return _text; }
+
+private:
+    std::type_index _kind;
+    std::string _text;
+};
+
+// A list of labels over the game, for watching values while debugging, in the order their ids first came.
+// Authored: "_skin", and "_scale", which the drawing leaves alone.
 class DebugDrawer final : public engine::GuiBehaviour {
 public:
+    using Entry = std::pair<DebugId, std::string>;
+
     // Made on first use, for the rest of the app.
     static DebugDrawer& instance();
-    // The id and the label are anything that can be formatted.
+    // The label is anything that can be formatted.
     static void DrawLabel(const auto& id, const auto& label) {
-        instance().Label(fmt::format("{}", id), fmt::format("{}", label));
+        instance().Label(DebugId(id), fmt::format("{}", label));
     }
 
-    void Label(const std::string& id, std::string label) { _labels[id] = std::move(label); }
+    void Label(const DebugId& id, std::string label);
     void Label(const std::string&, const std::function<std::string()>&) {}
-    const std::map<std::string, std::string>& labels() const { return _labels; }
+    const std::vector<Entry>& labels() const { return _labels; }
 
     void Describe(engine::Fields& f) override;
     void OnGui() override;
@@ -86,8 +110,9 @@ private:
     void OnCreate() override;
     void OnStart() override;
 
-    engine::Color _skin;
-    std::map<std::string, std::string> _labels;
+    engine::Gui::Skin _skin;
+    float _scale = 1;
+    std::vector<Entry> _labels;
 };
 
 // An entry that draws itself.

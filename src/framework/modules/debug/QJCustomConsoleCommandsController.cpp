@@ -4,10 +4,13 @@
 #include <sstream>
 
 #include "engine/debug/Gui.h"
+#include "framework/config/QJGameConfigs.h"
 #include "framework/currency/SoftCurrencyController.h"
 #include "framework/levels/BonusLevelsModel.h"
 #include "framework/levels/LevelManager.h"
 #include "framework/modules/debug/CheatPanelGUI.h"
+#include "framework/modules/debug/DebugLogConsole.h"
+#include "framework/save/SaveProperties.h"
 
 namespace rollcall {
 namespace {
@@ -18,7 +21,7 @@ constexpr float JumpFieldWidth = 100;
 }  // namespace
 
 void QJCustomConsoleCommandsController::Inject(engine::Injector& in) {
-    in(levelManager).optional(cheatPanelGUI, bonusLevelsModel);
+    in(gameConfigs, biasSaveProperty, levelManager).optional(debugLogConsole, cheatPanelGUI, bonusLevelsModel);
 }
 
 void QJCustomConsoleCommandsController::Construct() {

@@ -7,8 +7,11 @@
 namespace rollcall {
 
 class BonusLevelsModel;
+class GameComplexityTunerBiasSaveProperty;
 class ICheatPanelGUI;
+class IDebugLogConsole;
 class LevelManager;
+class QJGameConfigs;
 
 // The framework's rows of the testers' panel: going to any level, and free gems.
 class QJCustomConsoleCommandsController final : public CoreController {
@@ -20,9 +23,12 @@ public:
     void SetLevel(int num);
     void AddGems(int amount);
 
+    IDebugLogConsole* debugLogConsole = nullptr;
     ICheatPanelGUI* cheatPanelGUI = nullptr;
-    BonusLevelsModel* bonusLevelsModel = nullptr;
+    QJGameConfigs* gameConfigs = nullptr;
+    GameComplexityTunerBiasSaveProperty* biasSaveProperty = nullptr;
     LevelManager* levelManager = nullptr;
+    BonusLevelsModel* bonusLevelsModel = nullptr;
 
 private:
     void DrawLevels(float width);
