@@ -189,7 +189,12 @@ TEST(ReviveWindow, TheFailWindowTakesOverAfterItsPauseWithoutAGap) {
         EXPECT_NEAR(engine::Time::time() - failed, pause, 0.05f);
         for (int frame = 0; frame < 120 && AlphaOf(run.Find<LevelFailWindow>()) < 1; ++frame) {
             if (revive) {
-                ASSERT_GE(AlphaOf(run.Find<ReviveWindow>()) + AlphaOf(run.Find<LevelFailWindow>()), 0.9f);
+                const ReviveWindow* gone = run.Find<ReviveWindow>();
+                ASSERT_GE(AlphaOf(gone) + AlphaOf(run.Find<LevelFailWindow>()), 0.9f);
+                // Only the dimmed screen is handed over: no headline of its own is seen under the new one.
+                if (gone) {
+                    ASSERT_EQ(gone->transform().Find("Banner")->localScale().x, 0);
+                }
             }
             run.Step();
         }
