@@ -159,6 +159,22 @@ TEST(Store, SellsOnlyWhatThePlayerCanAfford) {
     }
 }
 
+// Gems from the video make a vehicle affordable at the next validation, the tag together with Buy.
+TEST(Store, ATagTurnsGreenOnlyWithBuy) {
+    Player player(Campaign(3, 3).Saved("SoftCurrencyAmount", 100));
+    player.OpenStore();
+    player.TapOn(player.Cell("Hoverboard"));
+    player.Press("AddGems");
+    player.RunFor(3);
+    ASSERT_EQ(player.gems(), 350);
+    EXPECT_FALSE(player.CanPress("Buy"));
+    EXPECT_FALSE(player.Cell("Hoverboard").affordable());
+
+    player.TapOn(player.Cell("Hoverboard"));
+    EXPECT_TRUE(player.CanPress("Buy"));
+    EXPECT_TRUE(player.Cell("Hoverboard").affordable());
+}
+
 TEST(Store, RapidTapsOpenOneWindowAndBuyOnce) {
     Player player(Campaign(3, 3).Saved("SoftCurrencyAmount", 1000));
     player.Hammer("StoreButton");

@@ -152,6 +152,8 @@ void StoreController::ValidateBottomButtons() {
     _window->_btnSelect->object().SetActive(!forSale && !wrapped);
     _window->_btnSelect->setInteractable(!_highlightedButton->selected());
     _window->_btnRVOpenGift->object().SetActive(wrapped && host->CheckAdReady(StoreWindow::OpenGiftVideo));
+    // A tag turns green only when Buy does.
+    for (StoreVehicleButton* button : _buttons) MarkPrice(button);
 }
 
 void StoreController::OnBuyClick() {
@@ -221,7 +223,6 @@ void StoreController::PayGems(int amount) {
     softCurrencyController->AddToEarned(amount);
     if (!_window) return;
     _window->ValidateAddGemsText();
-    for (StoreVehicleButton* button : _buttons) MarkPrice(button);
 }
 
 VehiclesRecord& StoreController::record() const {
