@@ -121,7 +121,7 @@ TEST(Store, EachCellShowsWhatItIsAndHowItCanBeHad) {
         int price;               // on the tag, 0 for none
         bool affordable;
     };
-    for (const Case& c : {Case{0, 1000, "Hoverboard", true, "Win level 3", false, 0, false},
+    for (const Case& c : {Case{0, 1000, "Hoverboard", true, "通关第3关开售", false, 0, false},
                           Case{0, 1000, "Monowheel", true, "Gift", true, 0, false},
                           Case{0, 1000, "Unicycle", false, "", false, 0, false},
                           Case{3, 299, "Hoverboard", false, "", false, 300, false},
