@@ -149,6 +149,23 @@ TEST(Store, EachCellShowsWhatItIsAndHowItCanBeHad) {
     }
 }
 
+// The tick of the driven vehicle is drawn over it, so that no rotor or handlebar hides it.
+TEST(Store, TheDrivenOnesTickIsDrawnOverItsVehicle) {
+    Player player(Campaign());
+    player.OpenStore();
+    for (const char* id : {"Motorcycle", "Helicopter", "Hoverboard"}) {
+        SCOPED_TRACE(id);
+        const rollcall::StoreVehicleButton& cell = player.Cell(id);
+        const engine::Transform* tick = cell.transform().Find("Tick");
+        ASSERT_NE(tick, nullptr);
+        EXPECT_EQ(tick->object().activeSelf(), cell.selected());
+        const auto& children = cell.transform().children();
+        EXPECT_GT(std::ranges::find(children, tick) - children.begin(),
+                  std::ranges::find(children, cell.transform().Find("Icon")) - children.begin());
+    }
+    EXPECT_TRUE(player.Cell("Helicopter").selected());
+}
+
 TEST(Store, SellsOnlyWhatThePlayerCanAfford) {
     for (const int gems : {299, 300}) {
         Player player(Campaign(3, 3).Saved("SoftCurrencyAmount", gems));
