@@ -1,10 +1,16 @@
 #include <fstream>
+#include <set>
 
 #include <gmock/gmock.h>
 
 #include "engine/camera/CameraMoves.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/Text.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "framework/cameras/VirtualCameraController.h"
+#include "framework/popups/PopUpView.h"
 #include "gameplay/GCSgnl.h"
 #include "gameplay/barriers/Wall.h"
 #include "platform/Platform.h"
@@ -105,6 +111,48 @@ TEST(Haptics, NothingIsFeltWithTheSwitchOff) {
 
 // A wall that is rammed and a missile that strikes shake the camera hard and slow time for a moment, each only while
 // its switch is on.
+// Where each pop-up that can be seen draws its letters, on the screen.
+std::vector<std::pair<std::string, engine::Rect>> SeenPopUps(const test::Run& run) {
+    std::vector<std::pair<std::string, engine::Rect>> seen;
+    for (TextPopUpView* popUp : run.level().scene().FindComponents<TextPopUpView>()) {
+        if (popUp->GetComponent<engine::CanvasGroup>()->alpha() <= 0) continue;
+        const engine::Rect box = engine::RectTransform::Of(popUp->object()).screenRect();
+        const engine::Vec2 ink = popUp->text()->PreferredSize(10000) * popUp->transform().worldScale().x;
+        seen.emplace_back(popUp->text()->text(), engine::Rect{box.center() - ink * 0.5f, ink});
+    }
+    return seen;
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.min.x < b.max().x && b.min.x < a.max().x && a.min.y < b.max().y && b.min.y < a.max().y;
+}
+
+// Counts that follow each other closely, and the "FULL" of each rider turned away, never cover each other or leave the
+// screen.
+TEST(CapturePopUps, PopUpsInFlightTogetherNeverCoverEachOther) {
+    Track track(2);
+    // Riders one by one, a little more than a burst apart, until the motorcycle is full.
+    for (int rider = 0; rider < 6; ++rider) track.Characters(1).Space(-8);
+    test::Run run(track.Characters(3).Space(20));
+    int mostAtOnce = 0;
+    std::set<std::string> texts;
+    for (int frame = 0; frame < 60 * 12 && !run.level().failed() && run.position().z < 120; ++frame) {
+        const auto seen = SeenPopUps(run);
+        mostAtOnce = std::max(mostAtOnce, static_cast<int>(seen.size()));
+        for (size_t a = 0; a < seen.size(); ++a) {
+            texts.insert(seen[a].first);
+            const engine::Vec2 screen(engine::Screen::size());
+            ASSERT_TRUE(seen[a].second.min.x >= 0 && seen[a].second.max().x <= screen.x) << seen[a].first;
+            for (size_t b = a + 1; b < seen.size(); ++b) {
+                ASSERT_FALSE(Overlap(seen[a].second, seen[b].second)) << seen[a].first << " over " << seen[b].first;
+            }
+        }
+        run.Step();
+    }
+    EXPECT_GE(mostAtOnce, 3) << mostAtOnce;
+    EXPECT_TRUE(texts.contains("FULL"));
+}
+
 TEST(Ram, AHitShakesTheCameraAndSlowsTimeForAMoment) {
     struct Case {
         const char* item;

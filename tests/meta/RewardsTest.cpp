@@ -39,7 +39,7 @@ TEST(Gift, IsFilledOpenedAndSelected) {
     EXPECT_TRUE(player.Shows("+33%"));
     player.Hammer("Video");
     player.AwaitButton("Continue");
-    EXPECT_TRUE(player.Shows("67%"));
+    EXPECT_TRUE(player.Shows("礼盒进度 67%"));
     EXPECT_FALSE(player.CanPress("Video"));
     player.Hammer("Continue");
     player.GoOn();
@@ -148,11 +148,11 @@ TEST(Gift, WithoutVideosItIsNoDeadEndAndGivesNothing) {
 
 TEST(Unlock, FillsOverTheGroupAndIsRevealedAtItsEnd) {
     Player player(Campaign(2).Content("Test/First", R"({"_giftDummy": null})"));
-    for (const std::string& shown : {std::string("50%"), NameOf("Hoverboard"), std::string("敬请期待!")}) {
+    for (const std::string& shown : {std::string("新车进度 50%"), NameOf("Hoverboard"), std::string("敬请期待!")}) {
         player.Win();
         player.RunFor(4);
         EXPECT_TRUE(player.Shows(shown)) << shown;
-        EXPECT_EQ(player.vehicles().IsNewVehicle("Hoverboard"), shown != "50%");
+        EXPECT_EQ(player.vehicles().IsNewVehicle("Hoverboard"), shown != "新车进度 50%");
         player.Tap({0.05f, 0.5f});
         player.RunFor(2);
         ASSERT_NE(player.Find<rollcall::GCLevelWinWindow>(), nullptr);

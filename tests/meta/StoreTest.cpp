@@ -121,7 +121,7 @@ TEST(Store, EachCellShowsWhatItIsAndHowItCanBeHad) {
         int price;               // on the tag, 0 for none
         bool affordable;
     };
-    for (const Case& c : {Case{0, 1000, "Hoverboard", true, "Win level 3", false, 0, false},
+    for (const Case& c : {Case{0, 1000, "Hoverboard", true, "通关第3关开售", false, 0, false},
                           Case{0, 1000, "Monowheel", true, "Gift", true, 0, false},
                           Case{0, 1000, "Unicycle", false, "", false, 0, false},
                           Case{3, 299, "Hoverboard", false, "", false, 300, false},
@@ -149,6 +149,23 @@ TEST(Store, EachCellShowsWhatItIsAndHowItCanBeHad) {
     }
 }
 
+// The tick of the driven vehicle is drawn over it, so that no rotor or handlebar hides it.
+TEST(Store, TheDrivenOnesTickIsDrawnOverItsVehicle) {
+    Player player(Campaign());
+    player.OpenStore();
+    for (const char* id : {"Motorcycle", "Helicopter", "Hoverboard"}) {
+        SCOPED_TRACE(id);
+        const rollcall::StoreVehicleButton& cell = player.Cell(id);
+        const engine::Transform* tick = cell.transform().Find("Tick");
+        ASSERT_NE(tick, nullptr);
+        EXPECT_EQ(tick->object().activeSelf(), cell.selected());
+        const auto& children = cell.transform().children();
+        EXPECT_GT(std::ranges::find(children, tick) - children.begin(),
+                  std::ranges::find(children, cell.transform().Find("Icon")) - children.begin());
+    }
+    EXPECT_TRUE(player.Cell("Helicopter").selected());
+}
+
 TEST(Store, SellsOnlyWhatThePlayerCanAfford) {
     for (const int gems : {299, 300}) {
         Player player(Campaign(3, 3).Saved("SoftCurrencyAmount", gems));
@@ -157,6 +174,22 @@ TEST(Store, SellsOnlyWhatThePlayerCanAfford) {
         EXPECT_EQ(player.CanPress("Buy"), gems == 300);
         EXPECT_FALSE(player.CanPress("Select"));
     }
+}
+
+// Gems from the video make a vehicle affordable at the next validation, the tag together with Buy.
+TEST(Store, ATagTurnsGreenOnlyWithBuy) {
+    Player player(Campaign(3, 3).Saved("SoftCurrencyAmount", 100));
+    player.OpenStore();
+    player.TapOn(player.Cell("Hoverboard"));
+    player.Press("AddGems");
+    player.RunFor(3);
+    ASSERT_EQ(player.gems(), 350);
+    EXPECT_FALSE(player.CanPress("Buy"));
+    EXPECT_FALSE(player.Cell("Hoverboard").affordable());
+
+    player.TapOn(player.Cell("Hoverboard"));
+    EXPECT_TRUE(player.CanPress("Buy"));
+    EXPECT_TRUE(player.Cell("Hoverboard").affordable());
 }
 
 TEST(Store, RapidTapsOpenOneWindowAndBuyOnce) {

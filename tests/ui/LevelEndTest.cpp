@@ -82,7 +82,7 @@ TEST(Offers, WithoutVideosNothingIsPaidAndTheWayOnIsOpen) {
         };
         Await<ReviveWindow>(run, 1);
         decline();
-        Await<LevelFailWindow>(run, 1);
+        Await<LevelFailWindow>(run, 2);
         decline();
         run.AwaitNextLevel();
         EXPECT_EQ(run.saved("Level"), 2);
@@ -127,6 +127,34 @@ TEST(ReviveWindow, ClockRunsOutIntoOneFailure) {
     EXPECT_EQ(run.Find<ReviveWindow>(), nullptr);
 }
 
+// A player who taps the second chance a moment too late must not hit what the fail window puts in its place: neither
+// the video that skips the level nor the restart.
+TEST(ReviveWindow, ALateTapOnItsButtonsFallsOnNothingOfTheFailWindow) {
+    for (const char* button : {"Video", "NoThanks"}) {
+        SCOPED_TRACE(button);
+        test::Run run(Hopeless(), WithRevive());
+        const auto skips = run.Count<QJSgnl::LevelSignals::Skip>();
+        const auto restarts = run.Count<QJSgnl::LevelSignals::Restart>();
+        Await<ReviveWindow>(run);
+        ASSERT_TRUE(run.RunUntil([&] { return CanPress(button); }, 10));
+        const engine::Vec2 place = playtest::FindButton(button).value();
+        run.RunUntil([&] { return run.level().failed(); }, 10);
+        const float failed = engine::Time::unscaledTime();
+        while (engine::Time::unscaledTime() < failed + 2.0f) run.Tap(place);
+        EXPECT_NE(run.Find<LevelFailWindow>(), nullptr);
+        EXPECT_EQ(*skips, 0);
+        EXPECT_EQ(*restarts, 0);
+        EXPECT_EQ(CountEvents(run, "custom", "ad_video_ready"), 0);
+
+        // Once the moment has passed, the fail window answers as ever.
+        run.Press("NoThanks");
+        run.AwaitNextLevel();
+        EXPECT_EQ(*restarts, 1);
+        EXPECT_EQ(*skips, 0);
+        EXPECT_EQ(run.saved("Level"), 2);
+    }
+}
+
 TEST(ReviveWindow, DecliningIsFinal) {
     test::Run run(Hopeless(), WithRevive());
     const auto cancels = run.Count<QJSgnl::ReviveSignals::Cancel>();
@@ -161,7 +189,12 @@ TEST(ReviveWindow, TheFailWindowTakesOverAfterItsPauseWithoutAGap) {
         EXPECT_NEAR(engine::Time::time() - failed, pause, 0.05f);
         for (int frame = 0; frame < 120 && AlphaOf(run.Find<LevelFailWindow>()) < 1; ++frame) {
             if (revive) {
-                ASSERT_GE(AlphaOf(run.Find<ReviveWindow>()) + AlphaOf(run.Find<LevelFailWindow>()), 0.9f);
+                const ReviveWindow* gone = run.Find<ReviveWindow>();
+                ASSERT_GE(AlphaOf(gone) + AlphaOf(run.Find<LevelFailWindow>()), 0.9f);
+                // Only the dimmed screen is handed over: no headline of its own is seen under the new one.
+                if (gone) {
+                    ASSERT_EQ(gone->transform().Find("Banner")->localScale().x, 0);
+                }
             }
             run.Step();
         }

@@ -1,5 +1,6 @@
 #include "gameplay/feedback/CaptureEffectController.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <fmt/core.h>
@@ -54,7 +55,40 @@ void CaptureEffectController::PopUpText(std::string text, const GameplaySettings
     popUp->text()->setText(std::move(text));
     popUp->text()->setColor(style.color);
     popUp->text()->setFontSize(style.fontSize);
+    TakeLane(popUp);
     PopUpMove(popUp);
+}
+
+// A pooled pop-up that is active again flies for whoever spawned it last.
+bool CaptureEffectController::InFlight(const Lane& lane) const {
+    return lane.popUp && lane.popUp->object().activeSelf();
+}
+
+// The middle lane first, then one to each side, then the same a line lower: all rise alike, so one that starts lower
+// stays clear of those above it, and a lane waits for the one below it to clear before it is taken again. With all of
+// them taken, the oldest is shared.
+void CaptureEffectController::TakeLane(PopUpView* popUp) {
+    constexpr std::array<engine::Vec2, LaneCount> Shift = {engine::Vec2(0, 0),  engine::Vec2(1, 0),
+                                                           engine::Vec2(-1, 0), engine::Vec2(0, -1),
+                                                           engine::Vec2(1, -1), engine::Vec2(-1, -1)};
+    constexpr engine::Vec2 LaneSize(280, 130);  // in canvas units: "FULL" beside a "+12", and a line of either
+    for (Lane& lane : _lanes) {
+        if (lane.popUp == popUp) lane.popUp = nullptr;
+    }
+    constexpr int Columns = LaneCount / 2;
+    auto taken = _lanes.begin();
+    while (taken != _lanes.end()) {
+        const auto index = taken - _lanes.begin();
+        if (!InFlight(*taken) && (index >= Columns || !InFlight(_lanes.at(static_cast<std::size_t>(index + Columns)))))
+            break;
+        ++taken;
+    }
+    if (taken == _lanes.end())
+        taken = std::ranges::min_element(_lanes, {}, [](const Lane& lane) { return lane.since; });
+    *taken = {popUp, engine::Time::time()};
+
+    const float scale = popUp->transform().worldScale().x;
+    popUp->worldSpace()->offset = Shift.at(static_cast<std::size_t>(taken - _lanes.begin())) * LaneSize * scale;
 }
 
 void CaptureEffectController::PopUpMove(PopUpView* popUp) {

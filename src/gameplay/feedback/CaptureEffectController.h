@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/inject/Phases.h"
@@ -17,7 +18,8 @@ class GCGameConfigs;
 class PopUpView;
 class PopUpsController;
 
-// Pops up "+n" over the vehicle after each burst of captures, and "FULL" for each one who finds no seat.
+// Pops up "+n" over the vehicle after each burst of captures, and "FULL" for each one who finds no seat. Pop-ups in
+// flight together each rise in a lane of their own.
 class CaptureEffectController : public GCController, public engine::ITickable {
 public:
     void Inject(engine::Injector& in) override;
@@ -33,10 +35,19 @@ public:
     GCGameConfigs* gameConfigs = nullptr;
 
 private:
+    struct Lane {
+        PopUpView* popUp = nullptr;
+        float since = 0;
+    };
+    static constexpr int LaneCount = 6;
+
     void PopUpText(std::string text, const GameplaySettings::CapturePopUp& style);
+    bool InFlight(const Lane& lane) const;
+    void TakeLane(PopUpView* popUp);
 
     float _addTimestamp = 0;
     int _plusCount = 0;
+    std::array<Lane, LaneCount> _lanes{};
 };
 
 }  // namespace rollcall

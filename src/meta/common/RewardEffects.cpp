@@ -35,8 +35,9 @@ void RewardEffects::StopBeckoning(engine::Transform& transform, engine::TweenId 
     transform.setLocalEulerAngles({});
 }
 
-std::string RewardEffects::PercentText(float share) {
-    return fmt::format("{}%", engine::Math::RoundToInt(share * 100));
+std::string RewardEffects::PercentText(float share, std::string_view word) {
+    const int percent = engine::Math::RoundToInt(share * 100);
+    return word.empty() ? fmt::format("{}%", percent) : fmt::format("{} {}%", word, percent);
 }
 
 engine::Tween RewardEffects::CountUp(float from, float to, ICountingSfxPlayer* sound, std::function<void(float)> show) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/particles/ParticleSystem.h"
 #include "engine/tween/Sequence.h"
@@ -22,8 +23,8 @@ engine::Sequence Beckon(engine::Transform& transform, float degrees, engine::Twe
                         engine::Tween::Callback onShake = {});
 void StopBeckoning(engine::Transform& transform, engine::TweenId id);
 
-// "40%" for 0.4.
-std::string PercentText(float share);
+// "40%" for 0.4, after the word when there is one: "新车进度 40%".
+std::string PercentText(float share, std::string_view word = {});
 // Counts a share up at an even pace, to the counting sound if there is one. Link it to what `show` touches.
 engine::Tween CountUp(float from, float to, ICountingSfxPlayer* sound, std::function<void(float)> show);
 

@@ -41,7 +41,7 @@ void GiftPanelOpeningSection::Cheer() {
 
 void GiftPanelLoadingSection::Describe(engine::Fields& f) {
     f.required("_group", _group).required("_giftFilling", _giftFilling);
-    f.required("_imgFillingGift", _imgFillingGift).required("_txtPercent", _txtPercent);
+    f.required("_imgFillingGift", _imgFillingGift).required("_txtPercent", _txtPercent)("_percentWord", _percentWord);
 }
 
 void GiftPanelLoadingSection::Inject(engine::Injector& in) {
@@ -68,7 +68,7 @@ engine::Tween GiftPanelLoadingSection::DOLoading(float oldPercent, float newPerc
 }
 
 void GiftPanelLoadingSection::SetPercent(float percent) {
-    _txtPercent->setText(RewardEffects::PercentText(percent));
+    _txtPercent->setText(RewardEffects::PercentText(percent, _percentWord));
 }
 
 void GiftPanelLoadingSection::AttractAnimation() {

@@ -57,6 +57,7 @@ private:
     engine::Transform* _giftFilling = nullptr;
     engine::Image* _imgFillingGift = nullptr;
     engine::Text* _txtPercent = nullptr;
+    std::string _percentWord;  // what fills, before its share
 };
 
 }  // namespace rollcall

@@ -107,7 +107,7 @@ void StoreController::ValidateButton(StoreVehicleButton* button) {
     button->SetIcon(open && !wrapped ? info.icon : nullptr);
     button->SetLocked(!open);
     button->SetNew(open && record().IsNewVehicle(info.dummy->id()));
-    if (!open) button->SetLockedLook(giftDummyController->IsDummyGift(info.dummy), UnlockedBy(info.dummy));
+    if (!open) button->SetLockedLook(giftDummyController->IsDummyGift(info.dummy), UnlockedBy(info.dummy, info.price));
     MarkPrice(button);
 }
 
@@ -118,14 +118,15 @@ void StoreController::MarkPrice(StoreVehicleButton* button) const {
     button->SetPrice(forSale ? info.price : 0, softCurrencyController->earned() >= info.price);
 }
 
-// The level whose win brings a locked vehicle.
-std::string StoreController::UnlockedBy(const VehicleDummy* dummy) const {
+// The level whose win brings a locked vehicle: on sale when it has a price, else to drive.
+std::string StoreController::UnlockedBy(const VehicleDummy* dummy, int price) const {
     if (!dummy) return {};
     if (giftDummyController->IsDummyGift(dummy)) return "Gift";
     const VehicleMode* mode = vehicleDummyController->GetModeByDummy(dummy);
     const VehicleDummy* opener = vehicleDummyController->IsDummyOpened(dummy) && mode ? mode->main.dummy : dummy;
     const int last = vehicleDummyController->levelsCollection->GetLevelIndexesForDummyToOpen(opener).last;
-    return last < 0 ? std::string() : fmt::format("Win level {}", last + 1);
+    if (last < 0) return {};
+    return price > 0 ? fmt::format("通关第{}关开售", last + 1) : fmt::format("通关第{}关解锁", last + 1);
 }
 
 void StoreController::HighlightButton(StoreVehicleButton* button) {
@@ -152,6 +153,8 @@ void StoreController::ValidateBottomButtons() {
     _window->_btnSelect->object().SetActive(!forSale && !wrapped);
     _window->_btnSelect->setInteractable(!_highlightedButton->selected());
     _window->_btnRVOpenGift->object().SetActive(wrapped && host->CheckAdReady(StoreWindow::OpenGiftVideo));
+    // A tag turns green only when Buy does.
+    for (StoreVehicleButton* button : _buttons) MarkPrice(button);
 }
 
 void StoreController::OnBuyClick() {
@@ -221,7 +224,6 @@ void StoreController::PayGems(int amount) {
     softCurrencyController->AddToEarned(amount);
     if (!_window) return;
     _window->ValidateAddGemsText();
-    for (StoreVehicleButton* button : _buttons) MarkPrice(button);
 }
 
 VehiclesRecord& StoreController::record() const {

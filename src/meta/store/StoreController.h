@@ -50,7 +50,7 @@ private:
     void ValidateWindow();
     void ValidateButton(StoreVehicleButton* button);
     void MarkPrice(StoreVehicleButton* button) const;
-    std::string UnlockedBy(const VehicleDummy* dummy) const;
+    std::string UnlockedBy(const VehicleDummy* dummy, int price) const;
     void HighlightButton(StoreVehicleButton* button);
     void ValidateBottomButtons();
 

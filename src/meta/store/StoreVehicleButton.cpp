@@ -31,6 +31,7 @@ void SetAlpha(engine::Image& image, float alpha, float seconds) {
 
 void StoreVehicleButton::Describe(engine::Fields& f) {
     f.required("_icon", _icon).required("_frame", _frame).required("_glow", _glow).required("_highlight", _highlight);
+    f.required("_tick", _tick);
     f.required("_lock", _lock).required("_gift", _gift).required("_btn", _btn).required("_badgeNew", _badgeNew);
     f.required("_sprFrameNormal", _sprFrameNormal)
         .required("_sprFrameSelected", _sprFrameSelected)
@@ -53,6 +54,7 @@ void StoreVehicleButton::SetIcon(engine::Sprite* sprite) {
 void StoreVehicleButton::SetSelected(bool value) {
     _selected = value;
     _frame->setSprite(value ? _sprFrameSelected : _sprFrameNormal);
+    _tick->object().SetActive(value);
 }
 
 void StoreVehicleButton::SetHighlighted(bool value, bool animate) {

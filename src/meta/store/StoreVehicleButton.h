@@ -45,6 +45,7 @@ public:
 private:
     engine::Image* _icon = nullptr;
     engine::Image* _frame = nullptr;
+    engine::Image* _tick = nullptr;
     engine::Image* _glow = nullptr;
     engine::Image* _highlight = nullptr;
     engine::Image* _lock = nullptr;

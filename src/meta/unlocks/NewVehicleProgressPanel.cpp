@@ -27,7 +27,7 @@ void NewVehicleProgressPanel::Describe(engine::Fields& f) {
     f.required("_rtOverlay", _rtOverlay)
         .required("_rtOverlayProgress", _rtOverlayProgress)
         .required("_rtMain", _rtMain);
-    f.required("_txtProgress", _txtProgress)("_vehicles", _vehicles)
+    f.required("_txtProgress", _txtProgress)("_percentWord", _percentWord)("_vehicles", _vehicles)
         .required("_comingSoon", _comingSoon)
         .required("_vfx", _vfx);
 }
@@ -72,7 +72,7 @@ void NewVehicleProgressPanel::SetVehicle(const std::string& id, float oldPercent
 
 void NewVehicleProgressPanel::ShowPercent(float percent) {
     _rtOverlayProgress->setFillAmount(percent);
-    _txtProgress->setText(RewardEffects::PercentText(percent));
+    _txtProgress->setText(RewardEffects::PercentText(percent, _percentWord));
 }
 
 engine::Sequence NewVehicleProgressPanel::AppearAnimation(engine::Sequence sequence) {

@@ -53,6 +53,7 @@ private:
     engine::Image* _rtOverlayProgress = nullptr;
     engine::Image* _rtMain = nullptr;
     engine::Text* _txtProgress = nullptr;
+    std::string _percentWord;  // what fills, before its share
     std::vector<VehicleData> _vehicles;
     engine::SceneObject* _comingSoon = nullptr;
     engine::ParticleSystem* _vfx = nullptr;

@@ -1,11 +1,14 @@
 #include "ui/windows/LevelFailWindow.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/tween/Sequence.h"
 #include "framework/UISfxPlayers.h"
 #include "framework/levels/BonusLevelsModel.h"
 #include "framework/levels/Level.h"
 #include "framework/modules/IHostBridge.h"
 #include "framework/save/SaveProperties.h"
+#include "framework/settings/GameCoreSettings.h"
 #include "ui/offers/RVOfferPanel.h"
 #include "ui/windows/AdSlots.h"
 
@@ -30,6 +33,7 @@ void LevelFailWindow::Init() {
     _hintRounded->object().SetActive(false);
     _hintRounded->setLocalScale({});
     allowOnClick = false;
+    _group->setInteractable(false);
     _rvOfferPanel->Init();
 
     if (canSkip()) {
@@ -57,7 +61,14 @@ bool LevelFailWindow::Choose() {
     return !std::exchange(_chosen, true);
 }
 
+// A second chance's buttons stood where these come up, so a tap meant for them is let pass for as long again as this
+// window waited to come.
 void LevelFailWindow::ShowContent(engine::Sequence) {
+    engine::Sequence::Create()
+        .LinkTo(this)
+        .IgnoreTimeScale()
+        .AppendInterval(GameCoreSettings::def()->uiWindows.failWindowShowDelay)
+        .AppendCallback([this] { _group->setInteractable(true); });
     if (canSkip())
         _rvOfferPanel->AppearOfferAnimation();
     else

@@ -1,12 +1,20 @@
 #include "ui/windows/ReviveWindow.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/assets/Fields.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/tween/Tweens.h"
 #include "framework/QJStr.h"
 
 namespace rollcall {
+namespace {
+
+constexpr float ContentOutSeconds = 0.25f;
+
+}  // namespace
 
 void ReviveWindow::Describe(engine::Fields& f) {
     GlassUIWindow::Describe(f);
@@ -27,6 +35,13 @@ void ReviveWindow::Init() {
 void ReviveWindow::Hide(float delay) {
     // The run goes on while the window still fades, and the finger is needed for steering.
     _group->setBlocksRaycasts(false);
+    // Its headline, clock and buttons are gone before the dimmed screen cross-fades into the next window, so that no
+    // two titles or buttons are seen over each other.
+    for (engine::Transform* child : transform().children()) {
+        engine::Tweens::Scale(*child, 0, ContentOutSeconds)
+            .WithDelay(std::max(delay - ContentOutSeconds, 0.0f))
+            .LinkTo(this);
+    }
     GlassUIWindow::Hide(delay);
 }
 
