@@ -55,9 +55,9 @@ TEST(GameplayMenu, LosesItsHintAtTheFirstDrag) {
     Player player(Campaign(3, 0, Track(1).Space(40)));
     player.Tap();
     player.RunFor(1.5f);
-    EXPECT_TRUE(player.Shows("Drag to steer"));
+    EXPECT_TRUE(player.Shows("拖动转向"));
     Wiggle(player, {0.03f, 0}, 1);
-    EXPECT_FALSE(player.Shows("Drag to steer"));
+    EXPECT_FALSE(player.Shows("拖动转向"));
 }
 
 // It would stand over the end game of a player who never steered.
@@ -65,9 +65,9 @@ TEST(GameplayMenu, LosesItsHintAtTheFinishAndADragThereAfterIsHarmless) {
     Player player(Campaign(3, 0, Track(1).Space(20)));
     player.Tap();
     player.RunUntil([&] { return player.Get<rollcall::GameSceneState>().IsIn<rollcall::GameSceneState::Finish>(); });
-    EXPECT_TRUE(player.Shows("Drag to steer"));
+    EXPECT_TRUE(player.Shows("拖动转向"));
     player.RunFor(0.6f);
-    EXPECT_FALSE(player.Shows("Drag to steer"));
+    EXPECT_FALSE(player.Shows("拖动转向"));
     Wiggle(player, {0.03f, 0}, 1);
     player.RunFor(0.6f);
     EXPECT_TRUE(player.log.TakeErrors().empty());

@@ -122,7 +122,7 @@ TEST(Store, EachCellShowsWhatItIsAndHowItCanBeHad) {
         bool affordable;
     };
     for (const Case& c : {Case{0, 1000, "Hoverboard", true, "通关第3关开售", false, 0, false},
-                          Case{0, 1000, "Monowheel", true, "Gift", true, 0, false},
+                          Case{0, 1000, "Monowheel", true, "礼物", true, 0, false},
                           Case{0, 1000, "Unicycle", false, "", false, 0, false},
                           Case{3, 299, "Hoverboard", false, "", false, 300, false},
                           Case{3, 300, "Hoverboard", false, "", false, 300, true},
@@ -252,7 +252,7 @@ TEST(Store, ClosingWithoutASelectionKeepsTheLevelAndClearsTheNewMarks) {
     Player player(Campaign(3, 3).Saved("VehiclesSaveData", engine::Json::Parse(R"({"_newVehicles": ["Hoverboard"]})")));
     const engine::Ref<rollcall::Level> level(&player.level());
     player.OpenStore();
-    EXPECT_TRUE(player.Shows("NEW"));
+    EXPECT_TRUE(player.Shows("新"));
     player.Hammer("Back");
     player.RunFor(2);
     EXPECT_EQ(level.get(), &player.level());

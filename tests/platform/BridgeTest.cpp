@@ -223,11 +223,11 @@ TEST(Exit, BackClosesTheNewestPageAloneAndOnlyThenAsks) {
         world.bridge().OpenPrivacy();
         world.bridge().OpenUser();
         world.Step();
-        ASSERT_THAT(ShownPages(), ElementsAre("Privacy", "Terms"));
+        ASSERT_THAT(ShownPages(), ElementsAre("隐私政策", "用户协议"));
         world.TakeEvents();
 
         world.PressBack();
-        EXPECT_THAT(ShownPages(), ElementsAre("Privacy"));
+        EXPECT_THAT(ShownPages(), ElementsAre("隐私政策"));
         world.PressBack();
         EXPECT_THAT(ShownPages(), IsEmpty());
         EXPECT_TRUE(world.bridge().IsSettingPanelShow());

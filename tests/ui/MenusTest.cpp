@@ -1,3 +1,8 @@
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
 #include "engine/storage/Storage.h"
 #include "framework/AppVersion.h"
 #include "ui/Screens.h"
@@ -147,6 +152,33 @@ TEST(InfoWindow, OnlyATapOnItsSettledBackdropClosesIt) {
     game.Tap(Backdrop);
     game.RunFor(0.6f);
     EXPECT_FALSE(engine::IsAlive(&window));
+}
+
+// The edition speaks one language: every label and level name that content gives a player is Chinese. The wordmark,
+// numbers and multipliers stay as they are, and a value that names an object's path is no word at all.
+TEST(Language, EveryAuthoredWordIsChinese) {
+    const std::regex said(R"re("(?:text|_levelName)"\s*:\s*"([^"]*)")re");
+    const std::regex markup("<[^>]*>");
+    const std::regex path("^[A-Za-z]+(/[A-Za-z]+)+$");
+    const std::regex latinWord("[A-Za-z]{2,}");
+    const std::regex wordmark("Rollcall");
+    std::vector<std::string> english;
+    int words = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(SourceDir() / "content")) {
+        if (entry.path().extension() != ".json") continue;
+        std::ostringstream text;
+        text << std::ifstream(entry.path()).rdbuf();
+        const std::string file = std::move(text).str();
+        for (std::sregex_iterator it(file.begin(), file.end(), said), end; it != end; ++it) {
+            const std::string value = std::regex_replace((*it)[1].str(), markup, "");
+            if (std::regex_match(value, path)) continue;
+            ++words;
+            if (std::regex_search(std::regex_replace(value, wordmark, ""), latinWord))
+                english.push_back(entry.path().filename().string() + ": " + value);
+        }
+    }
+    EXPECT_GT(words, 100);
+    EXPECT_THAT(english, testing::IsEmpty());
 }
 
 }  // namespace

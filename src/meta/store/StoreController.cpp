@@ -121,7 +121,7 @@ void StoreController::MarkPrice(StoreVehicleButton* button) const {
 // The level whose win brings a locked vehicle: on sale when it has a price, else to drive.
 std::string StoreController::UnlockedBy(const VehicleDummy* dummy, int price) const {
     if (!dummy) return {};
-    if (giftDummyController->IsDummyGift(dummy)) return "Gift";
+    if (giftDummyController->IsDummyGift(dummy)) return "礼物";
     const VehicleMode* mode = vehicleDummyController->GetModeByDummy(dummy);
     const VehicleDummy* opener = vehicleDummyController->IsDummyOpened(dummy) && mode ? mode->main.dummy : dummy;
     const int last = vehicleDummyController->levelsCollection->GetLevelIndexesForDummyToOpen(opener).last;
