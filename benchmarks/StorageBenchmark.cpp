@@ -69,6 +69,27 @@ void ChangeASaveInAFrame(benchmark::State& state) {
 }
 BENCHMARK(ChangeASaveInAFrame)->ArgName("large")->Arg(0)->Arg(1)->Iterations(20'000)->Unit(benchmark::kMicrosecond);
 
+// What the frame that asks for a backup of a large save, or for a copy of it with a damaged entry, waits for: the copy
+// itself is written on the store's thread.
+void CopyALargeSaveInAFrame(benchmark::State& state) {
+    const playtest::ScratchDir folder("benchmark");
+    JsonStore store(LargeSave(folder));
+    store.Flush();
+    for ([[maybe_unused]] auto run : state) {
+        if (state.range(0) != 0) {
+            store.KeepAside([](const std::filesystem::path&) {});
+        } else {
+            store.CreateBackup();
+        }
+        state.PauseTiming();
+        store.Set("Level", static_cast<int>(state.iterations()));
+        store.Flush();
+        store.Report();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(CopyALargeSaveInAFrame)->ArgName("aside")->Arg(0)->Arg(1)->Iterations(10)->Unit(benchmark::kMicrosecond);
+
 // The journal folded into the file, whole, synced and renamed, as the store's end does it, and its thread each time
 // the journal has grown.
 void FoldALargeSave(benchmark::State& state) {
