@@ -16,7 +16,7 @@ class Descriptor;
 // grown, at the next start after a crash, and as the store ends, which leaves the file alone to hold everything.
 //
 // A file that cannot be parsed is never overwritten: it becomes NAME.damaged-N, the error is logged, and the newest
-// good copy takes over: NAME.previous (as it was before its last change), else the last NAME.backup-N, else nothing.
+// good copy takes over: NAME.previous (as it was before its last fold), else the last NAME.backup-N, else nothing.
 class JsonStore {
 public:
     enum class WriteStep { Open, Write, Sync, Rename, SyncFolder };
@@ -43,8 +43,8 @@ public:
     void Set(std::string_view key, Json value);
     void Remove(std::string_view key);
 
-    // Copies of the whole file as it stands now, written on the store's thread. A copy the disk refuses is thrown by
-    // the next Report.
+    // A copy of the whole file as it stands now, NAME.backup-N, written on the store's thread. A copy the disk refuses
+    // is thrown by the next Report.
     void CreateBackup();
     // Copies the file to NAME.damaged-N, for when one entry of it is unreadable and will be overwritten. The next
     // Report (or the store's end) hands `kept` the copy, which is the last one when that already holds the same.
