@@ -277,8 +277,8 @@ TEST_F(StorageTest, AJournalLeftBehindIsFoldedIntoTheFileAtTheNextStart) {
               ".journal.folding"},
          }) {
         SCOPED_TRACE(left.name);
-        for (const char* kept :
-             {".previous", ".journal", ".journal.folding", ".journal.damaged-1", ".journal.folding.damaged-1"}) {
+        for (const char* kept : {".previous", ".backup-1", ".journal", ".journal.folding", ".journal.damaged-1",
+                                 ".journal.folding.damaged-1"}) {
             fs::remove(With(kept));
         }
         Overwrite(file, R"({"Level": 1, "Gone": true})");
@@ -286,7 +286,13 @@ TEST_F(StorageTest, AJournalLeftBehindIsFoldedIntoTheFileAtTheNextStart) {
         Overwrite(With(".journal"), left.journal);
         const Json expected = Json::Parse(left.expected);
         EXPECT_EQ(JsonStore::Read(file), expected);
-        EXPECT_EQ(*JsonStore(file).Find("Level"), expected["Level"]);
+        {
+            JsonStore store(file);
+            EXPECT_EQ(*store.Find("Level"), expected["Level"]);
+            // The store's thread starts from the entries as they stand, not as the file was read.
+            store.CreateBackup();
+        }
+        EXPECT_EQ(Json::Parse(TextOf(With(".backup-1"))), expected);
         EXPECT_EQ(Json::Parse(TextOf(file)), expected);
         EXPECT_FALSE(fs::exists(With(".journal")));
         EXPECT_FALSE(fs::exists(With(".journal.folding")));
