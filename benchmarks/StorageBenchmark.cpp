@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <chrono>
 #include <fstream>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -41,40 +44,68 @@ void OpenALargeSave(benchmark::State& state) {
 }
 BENCHMARK(OpenALargeSave)->ArgName("records")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// What the game's start waits for as the store begins to write behind, on a thread that needs entries of its own.
-void StartWritingALargeSaveBehind(benchmark::State& state) {
+// What a change costs the frame that makes it: a line added to the journal and synced, and now and then the journal
+// handed to the store's thread to fold. As a save holds it at the start (0), and with as many keys as one may come to
+// hold. The slowest changes are counted too, since a frame waits for each.
+void ChangeASaveInAFrame(benchmark::State& state) {
     const playtest::ScratchDir folder("benchmark");
-    const std::filesystem::path file = LargeSave(folder);
+    const std::filesystem::path file =
+        state.range(0) != 0 ? LargeSave(folder) : std::filesystem::path(folder.path()) / "save.json";
+    JsonStore store(file);
+    std::vector<double> took;
+    int level = 0;
     for ([[maybe_unused]] auto run : state) {
+        const auto began = std::chrono::steady_clock::now();
+        store.Set("Level", ++level);
+        took.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count());
+    }
+    std::ranges::sort(took);
+    const auto at = [&](double share) {
+        return took[static_cast<size_t>(share * static_cast<double>(took.size() - 1))];
+    };
+    state.counters["p50ms"] = at(0.5);
+    state.counters["p99ms"] = at(0.99);
+    state.counters["maxms"] = took.back();
+}
+BENCHMARK(ChangeASaveInAFrame)->ArgName("large")->Arg(0)->Arg(1)->Iterations(20'000)->Unit(benchmark::kMicrosecond);
+
+// What the frame that asks for a backup of a large save, or for a copy of it with a damaged entry, waits for: the copy
+// itself is written on the store's thread.
+void CopyALargeSaveInAFrame(benchmark::State& state) {
+    const playtest::ScratchDir folder("benchmark");
+    JsonStore store(LargeSave(folder));
+    store.Flush();
+    for ([[maybe_unused]] auto run : state) {
+        if (state.range(0) != 0) {
+            store.KeepAside([](const std::filesystem::path&) {});
+        } else {
+            store.CreateBackup();
+        }
         state.PauseTiming();
-        auto store = std::make_unique<JsonStore>(file);
-        state.ResumeTiming();
-        store->WriteBehind();
-        state.PauseTiming();
-        store.reset();
+        store.Set("Level", static_cast<int>(state.iterations()));
+        store.Flush();
+        store.Report();
         state.ResumeTiming();
     }
 }
-BENCHMARK(StartWritingALargeSaveBehind)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(CopyALargeSaveInAFrame)->ArgName("aside")->Arg(0)->Arg(1)->Iterations(10)->Unit(benchmark::kMicrosecond);
 
-// What a change made in a frame costs that frame, while the store writes behind.
-void ChangeALargeSaveInAFrame(benchmark::State& state) {
+// The journal folded into the file, whole, synced and renamed, as the store's end does it, and its thread each time
+// the journal has grown.
+void FoldALargeSave(benchmark::State& state) {
     const playtest::ScratchDir folder("benchmark");
-    JsonStore store(LargeSave(folder));
-    store.WriteBehind();
+    const std::filesystem::path file = LargeSave(folder);
     int level = 0;
-    for ([[maybe_unused]] auto run : state) store.Set("Level", ++level);
+    for ([[maybe_unused]] auto run : state) {
+        state.PauseTiming();
+        auto store = std::make_unique<JsonStore>(file);
+        store->Set("Level", ++level);
+        store->Flush();
+        state.ResumeTiming();
+        store.reset();
+    }
 }
-BENCHMARK(ChangeALargeSaveInAFrame)->Unit(benchmark::kMicrosecond);
-
-// One change put on disk whole, synced and renamed, as the store's own thread does it.
-void WriteALargeSave(benchmark::State& state) {
-    const playtest::ScratchDir folder("benchmark");
-    JsonStore store(LargeSave(folder));
-    int level = 0;
-    for ([[maybe_unused]] auto run : state) store.Set("Level", ++level);
-}
-BENCHMARK(WriteALargeSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(FoldALargeSave)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace engine

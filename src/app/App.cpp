@@ -106,7 +106,7 @@ App::App(const AppOptions& options)
     try {
         engine::Screen::setSize(options.size);
         if (_window) _engine.Add<engine::Graphics>().setScreenIsWindow(true);
-        _engine.Add<engine::Storage>().WriteBehind();
+        _engine.Add<engine::Storage>();
         RegisterGameTypes(engine::Service<engine::TypeRegistry>());
         if (options.beforeBoot) options.beforeBoot();
         platform::Start(options.platformFile);

@@ -20,9 +20,15 @@ class Saves : public testing::Test {
 protected:
     void StartWith(const std::string& text) const { std::ofstream(world.dataDir.path() / "save.json") << text; }
 
+    // As a later start would read it, the journal included.
     Json OnDisk(const std::string& file = "save.json") const {
-        std::ifstream stream(world.dataDir.path() / file);
-        return Json::Parse(std::string(std::istreambuf_iterator(stream), {}));
+        return engine::JsonStore::Read(world.dataDir.path() / file);
+    }
+    // The copies the save's thread was asked for are written, and named in the log.
+    static void Settle() {
+        engine::JsonStore& save = engine::Service<engine::Storage>().save;
+        save.Flush();
+        save.Report();
     }
 
     test::TestEngine world;
@@ -36,17 +42,28 @@ TEST_F(Saves, AFreshInstallReadsTheDefaultsAndWritesNothing) {
     EXPECT_FALSE(std::filesystem::exists(world.dataDir.path() / "save.json"));
 }
 
+// On the store the game builds: each change is synced before it is announced, and a subscriber that reads the disk
+// as a later start would finds it there. One the disk refuses is thrown before anything is announced.
 TEST_F(Saves, EveryWriteIsOnDiskBeforeItIsAnnounced) {
     LevelNumSaveProperty level;
-    std::vector<std::int64_t> stored;
-    level.onChange.On([&] { stored.push_back(OnDisk()["Level"].integer()); });
+    engine::JsonStore& save = engine::Service<engine::Storage>().save;
+    std::vector<std::string> order;
+    save.sabotage = [&](engine::JsonStore::WriteStep step) {
+        if (step == engine::JsonStore::WriteStep::Sync) order.emplace_back("synced");
+        return 0;
+    };
+    level.onChange.On([&] { order.push_back("announced " + std::to_string(OnDisk()["Level"].integer())); });
     level.setValue(4);
     level.setValue(4);
     EXPECT_EQ(level.value(), 4);
+    EXPECT_THAT(order, ElementsAre("synced", "announced 4", "synced", "announced 4"));
 
-    engine::Service<engine::Storage>().save.sabotage = [](auto) { return ENOSPC; };
+    save.sabotage = [](auto) { return ENOSPC; };
     EXPECT_THROW(level.setValue(5), engine::FatalError);
-    EXPECT_THAT(stored, ElementsAre(4, 4));
+    EXPECT_EQ(order.size(), 4u);
+    EXPECT_EQ(OnDisk()["Level"], Json(4));
+    EXPECT_EQ(*save.Find("Level"), Json(4));
+    save.sabotage = nullptr;
 }
 
 TEST_F(Saves, ALoadedRecordSavesItselfOnRealChanges) {
@@ -88,6 +105,7 @@ TEST_F(Saves, AnUnreadableRecordStartsEmptyAndIsKeptAside) {
     BonusLevelsSaveData bonus;
     EXPECT_FALSE(bonus.value().IsPrompted(1));
     bonus.value().SetPassed(2);
+    Settle();
     EXPECT_THAT(world.log.TakeErrors(), ElementsAre(HasSubstr("BonusLevels")));
     EXPECT_TRUE(BonusLevelsSaveData().value().IsPassed(2));
     EXPECT_EQ(OnDisk("save.json.damaged-1"), Json::Parse(damaged));
@@ -98,12 +116,14 @@ TEST_F(Saves, AnUnreadableValueIsZeroAndIsNotReadAgain) {
     MusicEnabledSaveProperty music;
     EXPECT_FALSE(music.value());
     EXPECT_FALSE(music.value());
+    Settle();
     EXPECT_THAT(world.log.TakeErrors(), ElementsAre(HasSubstr("Music")));
 }
 
 TEST_F(Saves, AnUnreadableValueIsKeptAsideEvenIfItIsWrittenUnread) {
     StartWith(R"({"Level": "twelve"})");
     LevelNumSaveProperty().setValue(1);
+    Settle();
     // Naming the file, the entry and the copy.
     EXPECT_THAT(world.log.TakeErrors(),
                 ElementsAre(testing::AllOf(HasSubstr("save.json: the entry \"Level\""),

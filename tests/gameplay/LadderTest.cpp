@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <set>
 
 #include <fmt/core.h>
@@ -10,6 +9,7 @@
 #include "engine/assets/Content.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/JsonStore.h"
 #include "framework/currency/SoftCurrencyController.h"
 #include "framework/popups/PopUpView.h"
 #include "gameplay/GCSgnl.h"
@@ -256,10 +256,7 @@ TEST(Groups, AChangeOfListsCountsForEveryAnswerFromTheNextLoadOn) {
 TEST(VehicleRecord, KeepsOnlyWhatWasDoneAndSavesEveryRealChange) {
     const test::TestEngine world;
     const std::filesystem::path file = world.dataDir.path() / "save.json";
-    const auto onDisk = [&] {
-        std::ifstream stream(file);
-        return Json::Parse(std::string(std::istreambuf_iterator(stream), {}))["VehiclesSaveData"];
-    };
+    const auto onDisk = [&] { return engine::JsonStore::Read(file)["VehiclesSaveData"]; };
     VehiclesSaveData vehicles;
     int saves = 0;
     vehicles.onChange.On([&] { ++saves; });
@@ -272,6 +269,7 @@ TEST(VehicleRecord, KeepsOnlyWhatWasDoneAndSavesEveryRealChange) {
     record.RemoveNewVehicle("Car");
     EXPECT_EQ(saves, 0);
     EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(file) += ".journal"));
 
     record.SetNewVehicle("Car");
     record.SetNewVehicle("Car");

@@ -54,8 +54,9 @@ void StartNoProgram() {
 // The thread that makes the window, and the engine with it.
 std::thread::id mainThread;
 
-// The display gone, the app ends at once, but not before the changes under way are on disk. While the window opens
-// aside, the engine is still being made on the main thread, and nothing of it may be touched from the other.
+// The display gone, the app ends at once, but not before the copies of the save under way are on disk, as every change
+// is already. While the window opens aside, the engine is still being made on the main thread, and nothing of it may be
+// touched from the other.
 void FinishTheSaves() {
     if (std::this_thread::get_id() != mainThread) return;
     if (const Storage* storage = FindService<Storage>()) {

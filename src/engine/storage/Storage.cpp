@@ -42,11 +42,13 @@ T GetPreference(std::string_view key, T value) {
     try {
         if (stored) FromJson(value, *stored, key);
     } catch (const ContentError& error) {
-        const std::string aside = preferences.KeepAside().filename().string();
-        Log::Warning(
-            "{}: the preference \"{}\" cannot be read ({}); it is kept in {} and reads as its default from "
-            "now on.",
-            preferences.file().string(), key, error.what(), aside);
+        preferences.KeepAside([file = preferences.file().string(), key = std::string(key),
+                               why = std::string(error.what())](const std::filesystem::path& aside) {
+            Log::Warning(
+                "{}: the preference \"{}\" cannot be read ({}); it is kept in {} and reads as its default from "
+                "now on.",
+                file, key, why, aside.filename().string());
+        });
         preferences.Remove(key);
     }
     return value;
@@ -57,18 +59,14 @@ T GetPreference(std::string_view key, T value) {
 Storage::Storage()
     : _lock(Lock(Application::dataDir())),
       save(Application::dataDir() / "save.json"),
-      preferences(Application::dataDir() / "prefs.json", LargestPreferences) {}
-
-Storage::~Storage() = default;
-
-void Storage::WriteBehind() {
-    save.WriteBehind();
-    preferences.WriteBehind();
+      preferences(Application::dataDir() / "prefs.json", LargestPreferences) {
     Engine::Current().On(Step::SaveRefusals, [this] {
-        save.ThrowIfRefused();
-        preferences.ThrowIfRefused();
+        save.Report();
+        preferences.Report();
     });
 }
+
+Storage::~Storage() = default;
 
 int Preferences::GetInt(std::string_view key, int defaultValue) {
     return GetPreference(key, defaultValue);

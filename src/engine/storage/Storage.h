@@ -9,15 +9,12 @@ namespace engine {
 class Descriptor;
 
 // The service that owns the data folder: it makes it, keeps other instances of the app out, and holds its two files.
-// Throws a FatalError when it cannot.
+// Throws a FatalError when it cannot. Each frame hears from the files' threads: a copy or a fold that the disk refused
+// ends the app with the reason, and the copies set aside are named.
 class Storage {
 public:
     Storage();
     ~Storage();
-
-    // Both files write behind from now on, so that no frame waits for the disk. A change the disk refused ends the
-    // app in the next frame, as it would have in its own; the app's end waits for the changes under way.
-    void WriteBehind();
 
 private:
     std::unique_ptr<Descriptor> _lock;  // before the files, which are only read once it is held

@@ -17,9 +17,11 @@ SaveEntry::Found SaveEntry::Read(const std::string& key, const std::function<voi
         parse(*entry);
         return Found::Value;
     } catch (const engine::ContentError& error) {
-        const std::string aside = file.KeepAside().filename().string();
-        engine::Log::Error("{}: the entry \"{}\" cannot be read ({}); the file is kept as it was in {}.",
-                           file.file().string(), key, error.what(), aside);
+        file.KeepAside(
+            [name = file.file().string(), key, why = std::string(error.what())](const std::filesystem::path& aside) {
+                engine::Log::Error("{}: the entry \"{}\" cannot be read ({}); the file is kept as it was in {}.", name,
+                                   key, why, aside.filename().string());
+            });
         return Found::Unreadable;
     }
 }

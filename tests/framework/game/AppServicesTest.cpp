@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/storage/Storage.h"
 #include "framework/QJSgnl.h"
 #include "framework/game/SmallGame.h"
 #include "framework/modules/IHapticService.h"
@@ -12,7 +13,9 @@ using test::SmallGame;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
+// Once the copy asked for is written, on the save's own thread.
 bool HasBackup(const SmallGame& game, int number) {
+    if (const auto* storage = engine::FindService<engine::Storage>()) storage->save.Flush();
     return std::filesystem::exists(game.dataDir.path() / fmt::format("save.json.backup-{}", number));
 }
 
@@ -74,6 +77,9 @@ TEST(AppUpdate, ASavedVersionThatIsNoneIsReplacedWithOneLineNamingTheFileAndKey)
     for (const char* saved : {R"("1.x")", R"("")", "3", R"(["1.0.0"])"}) {
         SCOPED_TRACE(saved);
         SmallGame game({.save = fmt::format(R"({{"LastRunAppVersion": {}}})", saved)});
+        // The entry of the wrong type is named once its copy is set aside.
+        engine::Service<engine::Storage>().save.Flush();
+        engine::Service<engine::Storage>().save.Report();
         game.log.TakeErrors();
         const auto aboutTheVersion = [&] {
             return std::ranges::count_if(std::exchange(game.log.warnings, {}), [](const std::string& line) {

@@ -98,7 +98,6 @@ TEST(LevelFlow, ARestartFromTheEndGameCountsTheFinishedPlayAsWon) {
 TEST(LevelFlow, AWinStillBeingWrittenAsTheGameQuitsIsThereAtTheNextLaunch) {
     SmallGame game;
     engine::JsonStore& save = engine::Service<engine::Storage>().save;
-    save.Flush();
     // A slow disk: the quit comes while the win is being written.
     save.sabotage = [](engine::JsonStore::WriteStep step) {
         if (step == engine::JsonStore::WriteStep::Sync) std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -267,12 +266,10 @@ TEST(FatalFailures, AGameThatCannotStartEndsWithOneLine) {
 TEST(FatalFailures, AWinThatCannotBeSavedEndsTheApp) {
     SmallGame game({.save = R"({"Level": 1})"});
     engine::JsonStore& save = engine::Service<engine::Storage>().save;
-    save.Flush();
     save.sabotage = [](auto) { return ENOSPC; };
+    // Refused in the win's own frame, before anything counts it as saved.
     engine::Guarded([&] { game.level().Win(); });
-    // The save is written behind: the refusal is heard in the first frame after the disk refused.
-    save.Flush();
-    game.Step(SmallGame::Frame);
+    save.sabotage = nullptr;
     EXPECT_EQ(engine::Application::exitCode(), 1);
     EXPECT_THAT(game.log.TakeErrors(), ElementsAre(HasSubstr("save.json")));
     EXPECT_EQ(game.saved("Level"), Json(1));

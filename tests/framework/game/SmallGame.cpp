@@ -119,12 +119,7 @@ engine::SceneObject& SmallGame::Spawn(const std::string& json, engine::Transform
 }
 
 Json SmallGame::saved(std::string_view key, const std::string& file) const {
-    if (auto* storage = engine::FindService<engine::Storage>()) {
-        storage->save.Flush();
-        storage->preferences.Flush();
-    }
-    std::ifstream stream(dataDir.path() / file);
-    return Json::Parse(std::string(std::istreambuf_iterator(stream), {}))[key];
+    return engine::JsonStore::Read(dataDir.path() / file)[key];
 }
 
 }  // namespace test

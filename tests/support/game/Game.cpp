@@ -120,9 +120,7 @@ void Game::Press(std::string_view button) {
 }
 
 Json Game::saved(std::string_view key) const {
-    if (auto* storage = engine::FindService<engine::Storage>()) storage->save.Flush();
-    const engine::JsonStore onDisk(dataDir.path() / "save.json");
-    return onDisk.Find(key) ? *onDisk.Find(key) : Json();
+    return engine::JsonStore::Read(dataDir.path() / "save.json")[key];
 }
 
 }  // namespace test
