@@ -1,4 +1,5 @@
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 
@@ -8,6 +9,7 @@
 #include "app/GameTypes.h"
 #include "engine/assets/Content.h"
 #include "engine/core/Error.h"
+#include "support/engine/Strays.h"
 #include "support/engine/TestEngine.h"
 #include "view/Check.h"
 
@@ -114,6 +116,56 @@ TEST(Check, RefusesWhatTheGameCannotUseAndNamesTheFile) {
         EXPECT_THAT(CheckErrors(content.path()),
                     testing::Contains(testing::AllOf(testing::HasSubstr(named), testing::HasSubstr(why))));
         std::ofstream(path) << shipped;
+    }
+}
+
+// In place of a level: what stands there is named for what it is, never as a file that is not there, and is not
+// waited on.
+TEST(Check, SaysWhatStandsWhereAFileShouldBe) {
+    namespace fs = std::filesystem;
+    const test::TempDir content, elsewhere;
+    fs::copy(test::SourceDir() / "content", content.path(), fs::copy_options::recursive);
+    const fs::path level = content.path() / "Levels/01.json";
+    const std::string shipped = ReadFile(level);
+
+    struct Case {
+        const char* what;
+        std::function<void()> place;
+        const char* why;
+    };
+    std::vector<Case> cases;
+    for (const test::Stray stray : test::Strays) {
+        const bool isLink = stray <= test::Stray::LinkLoop;
+        cases.push_back({test::Name(stray), [&, stray] { test::Place(stray, level, elsewhere.path() / "outside"); },
+                         isLink                       ? "it is a symbolic link"
+                         : stray == test::Stray::Pipe ? "it is a named pipe"
+                                                      : "it is a folder"});
+    }
+    cases.push_back({"a link to a device",
+                     [&] {
+                         fs::remove(level);
+                         fs::create_symlink("/dev/zero", level);
+                     },
+                     "it is a symbolic link"});
+    // Sparse: it takes no room.
+    cases.push_back({"a file of 100 MB", [&] { fs::resize_file(level, size_t{100} << 20); }, "larger than 1 MB"});
+    cases.push_back(
+        {"a file of 1 MB and a byte", [&] { fs::resize_file(level, (size_t{1} << 20) + 1); }, "larger than 1 MB"});
+    if (::geteuid() != 0)
+        cases.push_back({"a file that cannot be read", [&] { ::chmod(level.c_str(), 0); }, "permission denied"});
+
+    for (const Case& refusal : cases) {
+        SCOPED_TRACE(refusal.what);
+        fs::remove_all(level);
+        std::ofstream(level) << shipped;
+        refusal.place();
+        test::WithoutWaitingOn(level, [&] {
+            const std::vector<std::string> errors = CheckErrors(content.path());
+            EXPECT_THAT(errors, testing::Contains(testing::AllOf(testing::HasSubstr("Levels/01.json"),
+                                                                 testing::HasSubstr(refusal.why))));
+            EXPECT_THAT(errors, testing::Not(testing::Contains(testing::HasSubstr("no such file"))));
+        });
+        fs::remove_all(level);
     }
 }
 
