@@ -1,5 +1,7 @@
 #include "view/Check.h"
 
+#include <cmath>
+
 #include <fmt/core.h>
 
 #include "app/App.h"
@@ -20,6 +22,7 @@
 #include "gameplay/GCStr.h"
 #include "gameplay/ladder/VehicleMode.h"
 #include "gameplay/levels/FinishLine.h"
+#include "gameplay/player/PlayerView.h"
 #include "playtest/ScratchDir.h"
 
 namespace rollcall::view {
@@ -37,6 +40,34 @@ void Require(bool present, std::string_view what) {
     if (!present) throw engine::ContentError(fmt::format("a level needs {}", what));
 }
 
+// Past this the side walls and the abyss of the level's template end, and the player would be over a minute and a half
+// on the way.
+constexpr float FarthestFinish = 800;
+
+void CheckFinish(const engine::SceneObject& level, const FinishLine& finish) {
+    const auto* player = level.GetComponentInChildren<PlayerView>(engine::Inactive::Include);
+    const float start = player ? player->transform().position().z : 0;
+    const float ahead = finish.transform().position().z - start;
+    // Written so that a distance that is no number fails too.
+    if (ahead > 0 && ahead <= FarthestFinish) return;
+    throw engine::ContentError(
+        fmt::format("{}: the finish is {} units {} the start; it must be ahead of it, and at "
+                    "most {} ahead",
+                    finish.object().path(), std::abs(ahead), ahead > 0 ? "ahead of" : "behind", FarthestFinish));
+}
+
+// A road squashed flat is no road, and what it seems to carry falls through.
+void CheckRoads(const engine::Transform& part) {
+    const engine::Vec3 scale = part.localScale();
+    if (!(scale.x > 0 && scale.y > 0 && scale.z > 0)) {
+        throw engine::ContentError(
+            fmt::format("{}: a scale of [{}, {}, {}] leaves no road; a gap is a stretch without "
+                        "road",
+                        part.object().path(), scale.x, scale.y, scale.z));
+    }
+    for (const engine::Transform* below : part.children()) CheckRoads(*below);
+}
+
 // Loading cannot ask for these: the template that levels are made from is a level too, and an unfinished one.
 void CheckLevel(const engine::SceneObject& level) {
     const auto* finish = level.GetComponentInChildren<FinishLine>(engine::Inactive::Include);
@@ -46,6 +77,8 @@ void CheckLevel(const engine::SceneObject& level) {
     Require(IsWorkingTrigger(finish->prepareCollider()), "a preparation trigger: an active one, as _prepareCollider");
     Require(level.GetComponent<LevelMaxVehicleMode>(), "a highest rung: a LevelMaxVehicleMode on its root");
     Require(level.transform().Find(GCStr::Items), "a child named Items");
+    CheckFinish(level, *finish);
+    if (const engine::Transform* track = level.transform().Find("Track")) CheckRoads(*track);
 }
 
 bool FirstLevelStands() {

@@ -18,15 +18,18 @@ constexpr size_t LargestFile = size_t{1} << 20;
 
 LocalSettings ReadSettings(const std::optional<std::filesystem::path>& file) {
     const std::string name = file ? file->string() : "platform.json";
+    std::string text;
+    try {
+        // A refusal names the file already, the content's as well.
+        text = file ? engine::ReadPlainFile(*file, LargestFile) : engine::Content::Read("platform").value_or("{}");
+    } catch (const engine::FatalError& error) {
+        throw engine::ContentError(error.what());
+    }
     Json json;
     try {
-        json = Json::Parse(file ? engine::ReadPlainFile(*file, LargestFile)
-                                : engine::Content::Read("platform").value_or("{}"));
+        json = Json::Parse(text);
     } catch (const engine::ContentError& error) {
         throw engine::ContentError(name + ": " + error.what());
-    } catch (const engine::FatalError& error) {
-        // It names the file already.
-        throw engine::ContentError(error.what());
     }
     LocalSettings settings;
     engine::ContentContext strict;

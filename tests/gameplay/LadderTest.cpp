@@ -7,10 +7,13 @@
 
 #include "engine/animation/Rig.h"
 #include "engine/assets/Content.h"
+#include "engine/canvas/Image.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/JsonStore.h"
 #include "framework/currency/SoftCurrencyController.h"
+#include "framework/levels/BonusLevelsModel.h"
+#include "framework/levels/LevelManager.h"
 #include "framework/popups/PopUpView.h"
 #include "gameplay/GCSgnl.h"
 #include "gameplay/characters/Character.h"
@@ -25,6 +28,7 @@
 #include "gameplay/vehicles/TankCaterpillar.h"
 #include "gameplay/vehicles/VehicleDummy.h"
 #include "gameplay/vehicles/VehicleDummySpot.h"
+#include "meta/unlocks/VehicleProgress.h"
 #include "support/engine/TestEngine.h"
 #include "support/game/Run.h"
 #include "tools/pools/ParticleSystemMemoryPoolItem.h"
@@ -147,6 +151,49 @@ TEST(Ladder, TheSavedChoiceIsDrivenAndALevelWithoutAHighestRungHasThemAll) {
     EXPECT_EQ(ladder.availableVehiclesCount(), 7);
     EXPECT_EQ(game.Find<VehicleDummy>()->id(), "Monowheel");
     EXPECT_EQ(ladder.dummies()[2]->required(), 6);
+}
+
+// A rung with only its alternatives adds nothing: the run climbs over it and never past the level's highest rung, the
+// bar in the corner counts the seats of the vehicles that it can reach, and a bonus level whose highest rung it is
+// starts on the highest vehicle below it.
+TEST(Ladder, ARungWithoutAMainVehicleAddsNothing) {
+    struct Case {
+        int without, highest;
+        bool bonus;
+        std::vector<std::string> driven;  // from the start to the finish
+        size_t marks;                     // on the bar; none on a bonus level
+    };
+    for (const auto& [without, highest, bonus, driven, marks] :
+         {Case{2, 7, false, {"Unicycle", "Car", "Bus"}, 25}, Case{4, 4, false, {"Unicycle", "Motorcycle", "Car"}, 9},
+          Case{7, 7, false, {"Unicycle", "Motorcycle", "Car", "Bus"}, 21}, Case{4, 4, true, {"Car"}, 0},
+          Case{1, 2, true, {"Motorcycle"}, 0}}) {
+        SCOPED_TRACE(
+            fmt::format("rung {} without, {} the highest{}", without, highest, bonus ? ", a bonus level" : ""));
+        test::Run run(
+            Track(highest).Characters(10),
+            test::Setup().Content(fmt::format("Rungs/{}", without), R"({"main": {"dummy": null, "icon": null}})"));
+        if (bonus) {
+            const engine::AssetRef level("Test/Level1");
+            run.Get<BonusLevelsModel>().levelRefToPlay = level;
+            LevelManager::instance().RequestLevelToLoadNext(level);
+            run.level().Restart();
+            run.AwaitNextLevel();
+            run.Tap();
+        }
+        std::vector<std::string> seen{run.vehicle()};
+        run.Get<SignalHub>().Get<Player::NextVehicle>().On(
+            [&](VehicleDummy* vehicle) { seen.push_back(vehicle->id()); });
+        run.PlayUntilFinish();
+        EXPECT_EQ(seen, driven);
+        const auto* bar = run.Find<VehicleProgress>();
+        EXPECT_EQ(bar ? bar->transform()
+                            .Find("Bar/Window/Strip/Marks")
+                            ->object()
+                            .GetComponentsInChildren<engine::Image>()
+                            .size()
+                      : 0,
+                  marks);
+    }
 }
 
 TEST(Seating, ADeathFreesOnlyTheSeatThatItsCharacterHolds) {

@@ -93,7 +93,7 @@ public:
     }
     rollcall::StoreVehicleButton& Cell(std::string_view id) const {
         for (auto* cell : level().scene().FindComponents<rollcall::StoreVehicleButton>()) {
-            if (cell->vehicleInfo().dummy->id() == id) return *cell;
+            if (cell->vehicleInfo().dummy && cell->vehicleInfo().dummy->id() == id) return *cell;
         }
         throw std::runtime_error(fmt::format("The store shows no {}.", id));
     }

@@ -166,6 +166,26 @@ TEST(Store, TheDrivenOnesTickIsDrawnOverItsVehicle) {
     EXPECT_TRUE(player.Cell("Helicopter").selected());
 }
 
+// Where a rung has only its alternatives, the cell of its main vehicle is plainly locked: no picture, no gift box and
+// no level to win. The store opens on the first vehicle that there is.
+TEST(Store, ARungWithoutAMainVehicleShowsAPlainLockedCell) {
+    for (const int rung : {1, 2}) {
+        SCOPED_TRACE(fmt::format("rung {}", rung));
+        Player player(
+            Campaign(3, 0).Content(fmt::format("Rungs/{}", rung), R"({"main": {"dummy": null, "icon": null}})"));
+        player.OpenStore();
+        const auto cells = player.level().scene().FindComponents<rollcall::StoreVehicleButton>();
+        const auto empty = std::ranges::find(cells, nullptr, [](auto* cell) { return cell->vehicleInfo().dummy; });
+        ASSERT_NE(empty, cells.end());
+        const engine::Transform& cell = (*empty)->transform();
+        EXPECT_TRUE((*empty)->locked());
+        EXPECT_FALSE(cell.Find("Lock/Picture")->object().activeSelf());
+        EXPECT_FALSE(cell.Find("Lock/Unlock/Label")->object().activeSelf());
+        EXPECT_FALSE(cell.Find("Gift")->object().activeSelf());
+        EXPECT_TRUE(player.Cell(rung == 1 ? "Monowheel" : "Unicycle").highlighted());
+    }
+}
+
 TEST(Store, SellsOnlyWhatThePlayerCanAfford) {
     for (const int gems : {299, 300}) {
         Player player(Campaign(3, 3).Saved("SoftCurrencyAmount", gems));

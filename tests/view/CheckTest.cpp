@@ -1,4 +1,5 @@
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 
@@ -8,28 +9,33 @@
 #include "app/GameTypes.h"
 #include "engine/assets/Content.h"
 #include "engine/core/Error.h"
+#include "support/engine/Strays.h"
 #include "support/engine/TestEngine.h"
 #include "view/Check.h"
 
 namespace rollcall::view {
 namespace {
 
-// What the check has against a file under Levels with this text; empty if nothing.
-std::string Complaint(const std::string& text) {
+// What the check has against a file with this text, under Levels unless told; empty if nothing.
+std::string Complaint(const std::string& text, const std::string& path = "Levels/Draft") {
     test::TestEngine world;
     RegisterGameTypes(engine::Service<engine::TypeRegistry>());
-    engine::Content::Put("Levels/Draft", text);
+    engine::Content::Put(path, text);
     try {
-        CheckFile("Levels/Draft");
+        CheckFile(path);
     } catch (const engine::ContentError& error) {
         return error.what();
     }
     return {};
 }
 
+// With a finish ahead of the start, unless the overrides place one.
 std::string LevelWith(std::string_view overrides, std::string_view rung = R"("@Rungs/2")") {
+    std::string all(overrides);
+    if (all.find(R"("Finish":)") == std::string::npos)
+        all = fmt::format(R"("Finish": {{"position": [0, 0, 100]}}{}{})", all.empty() ? "" : ", ", all);
     return fmt::format(R"({{"template": "@Track/Level", "LevelMaxVehicleMode": {{"_mode": {}}}, "overrides": {{{}}}}})",
-                       rung, overrides);
+                       rung, all);
 }
 
 TEST(Check, NamesTheLevelAndWhatItLacks) {
@@ -50,6 +56,62 @@ TEST(Check, NamesTheLevelAndWhatItLacks) {
     for (const auto& [text, complaint] : cases) {
         EXPECT_THAT(Complaint(text), testing::AllOf(testing::HasSubstr("Levels/Draft"), testing::HasSubstr(complaint)))
             << text;
+    }
+}
+
+// Each bound that the authoring page states, crossed, in the file and the place that cross it.
+TEST(Check, RefusesWhatLiesPastTheBoundsItStatesAndNamesTheFileAndThePlace) {
+    const auto finishAt = [](std::string_view z) {
+        return LevelWith(fmt::format(R"("Finish": {{"position": [0, 0, {}]}})", z));
+    };
+    const auto road = [](std::string_view scale) {
+        return LevelWith(
+            fmt::format(R"("Track": {{"children": [{{"template": "@Track/Road", "scale": {}}}]}})", scale));
+    };
+    const auto windows = [](std::string_view json) {
+        return fmt::format(R"({{"type": "GameCoreSettings", {}}})", json);
+    };
+    const auto particles = [](std::string_view json) { return fmt::format(R"({{"ParticleSystem": {}}})", json); };
+    const auto drawing = [](int lines) {
+        std::string path = "M0 0";
+        for (int line = 0; line < lines; ++line) path += " L1 1";
+        return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><path d="{}"/></svg>)",
+                           path);
+    };
+    for (const auto& [text, path] : {std::pair{finishAt("800"), "Levels/Draft"},
+                                     {road("[1, 1, 0.01]"), "Levels/Draft"},
+                                     {windows(R"("uiWindows": {"winWindowShowDelay": 5})"), "Settings/Draft"},
+                                     {particles(R"({"burst": 1000, "rate": 1000, "lifetime": 1})"), "Effects/Draft"},
+                                     {drawing(1999), "Sprites/Draft.svg"}}) {
+        EXPECT_EQ(Complaint(text, path), "") << text.substr(0, 200);
+    }
+
+    struct Case {
+        std::string text;
+        const char* path;
+        const char* complaint;
+    };
+    const Case cases[] = {
+        {finishAt("-10"), "Levels/Draft", "Finish: the finish is 10 units behind the start"},
+        {finishAt("0"), "Levels/Draft", "Finish: the finish is 0 units behind the start"},
+        {finishAt("800.5"), "Levels/Draft", "Finish: the finish is 800.5 units ahead of the start; it must be"},
+        {finishAt("1e30"), "Levels/Draft", "at most 800 ahead"},
+        {road("[1, 1, 0]"), "Levels/Draft", "Track/Road: a scale of [1, 1, 0] leaves no road"},
+        {road("0"), "Levels/Draft", "Track/Road: a scale of [0, 0, 0]"},
+        {windows(R"("uiWindows": {"winWindowShowDelay": 1e9})"), "Settings/Draft",
+         "uiWindows.winWindowShowDelay is 1000000000 s: a window waits from 0 to 5 s"},
+        {windows(R"("uiWindows": {"failWindowShowDelay": 5.5})"), "Settings/Draft", "uiWindows.failWindowShowDelay"},
+        {windows(R"("ads": {"delayForNoThanksButtonAppear": -1})"), "Settings/Draft",
+         "ads.delayForNoThanksButtonAppear is -1 s"},
+        {particles(R"({"burst": 2000000000})"), "Effects/Draft", R"(ParticleSystem of Draft: "burst" is 2000000000)"},
+        {particles(R"({"burst": 16777217})"), "Effects/Draft", R"("burst" is 16777217)"},
+        {particles(R"({"rate": 1e9, "loop": true})"), "Effects/Draft",
+         R"(ParticleSystem of Draft: "rate" is 1000000000)"},
+        {drawing(200000), "Sprites/Draft.svg", "draws 200001 segments"},
+    };
+    for (const auto& [text, path, complaint] : cases) {
+        EXPECT_THAT(Complaint(text, path), testing::AllOf(testing::StartsWith(path), testing::HasSubstr(complaint)))
+            << text.substr(0, 200);
     }
 }
 
@@ -114,6 +176,56 @@ TEST(Check, RefusesWhatTheGameCannotUseAndNamesTheFile) {
         EXPECT_THAT(CheckErrors(content.path()),
                     testing::Contains(testing::AllOf(testing::HasSubstr(named), testing::HasSubstr(why))));
         std::ofstream(path) << shipped;
+    }
+}
+
+// In place of a level: what stands there is named for what it is, never as a file that is not there, and is not
+// waited on.
+TEST(Check, SaysWhatStandsWhereAFileShouldBe) {
+    namespace fs = std::filesystem;
+    const test::TempDir content, elsewhere;
+    fs::copy(test::SourceDir() / "content", content.path(), fs::copy_options::recursive);
+    const fs::path level = content.path() / "Levels/01.json";
+    const std::string shipped = ReadFile(level);
+
+    struct Case {
+        const char* what;
+        std::function<void()> place;
+        const char* why;
+    };
+    std::vector<Case> cases;
+    for (const test::Stray stray : test::Strays) {
+        const bool isLink = stray <= test::Stray::LinkLoop;
+        cases.push_back({test::Name(stray), [&, stray] { test::Place(stray, level, elsewhere.path() / "outside"); },
+                         isLink                       ? "it is a symbolic link"
+                         : stray == test::Stray::Pipe ? "it is a named pipe"
+                                                      : "it is a folder"});
+    }
+    cases.push_back({"a link to a device",
+                     [&] {
+                         fs::remove(level);
+                         fs::create_symlink("/dev/zero", level);
+                     },
+                     "it is a symbolic link"});
+    // Sparse: it takes no room.
+    cases.push_back({"a file of 100 MB", [&] { fs::resize_file(level, size_t{100} << 20); }, "larger than 1 MB"});
+    cases.push_back(
+        {"a file of 1 MB and a byte", [&] { fs::resize_file(level, (size_t{1} << 20) + 1); }, "larger than 1 MB"});
+    if (::geteuid() != 0)
+        cases.push_back({"a file that cannot be read", [&] { ::chmod(level.c_str(), 0); }, "permission denied"});
+
+    for (const Case& refusal : cases) {
+        SCOPED_TRACE(refusal.what);
+        fs::remove_all(level);
+        std::ofstream(level) << shipped;
+        refusal.place();
+        test::WithoutWaitingOn(level, [&] {
+            const std::vector<std::string> errors = CheckErrors(content.path());
+            EXPECT_THAT(errors, testing::Contains(testing::AllOf(testing::HasSubstr("Levels/01.json"),
+                                                                 testing::HasSubstr(refusal.why))));
+            EXPECT_THAT(errors, testing::Not(testing::Contains(testing::HasSubstr("no such file"))));
+        });
+        fs::remove_all(level);
     }
 }
 

@@ -54,7 +54,9 @@ std::vector<T*> LoadFolder(std::string_view folder) {
 bool Exists(std::string_view path);
 // The paths of all loadable files in and below a folder ("" for all), sorted.
 std::vector<std::string> List(std::string_view folder);
-// A file's bytes, without loading it.
+// A file's bytes, without loading it; nothing when no file stands there. Only a plain file of at most 1 MB is read:
+// anything else (a link, a pipe, a device, a folder, a file that cannot be read or is larger) throws a ContentError
+// that names the file and says what it is.
 std::optional<std::string> Read(std::string_view path);
 // Adds a file held in memory, which hides one on disk. For tests and tools, before that path is first loaded.
 void Put(std::string path, std::string text);

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <fmt/core.h>
+
 #include "engine/animation/Rig.h"
 #include "engine/animation/RigRenderer.h"
 #include "engine/assets/Fields.h"
@@ -57,6 +59,16 @@ void ParticleSystem::Describe(Fields& f) {
 
 void ParticleSystem::Verify() {
     if (_lifetime.min <= 0) throw ContentError("particles need a lifetime above 0");
+    constexpr auto Most = static_cast<float>(MostParticles);
+    if (_burst > static_cast<int>(MostParticles))
+        throw ContentError(fmt::format("\"burst\" is {}: a system holds at most {} particles", _burst, MostParticles));
+    // Written so that a rate or a lifetime that is no number fails too.
+    if (!(_rate * _lifetime.max <= Most)) {
+        throw ContentError(
+            fmt::format("\"rate\" is {}: over the longest lifetime, {} s, a system would hold more "
+                        "than the {} particles that it may",
+                        _rate, _lifetime.max, MostParticles));
+    }
     if (_loop && _burst > 0 && _duration <= 0) throw ContentError("a burst that loops needs a duration");
 }
 
@@ -126,7 +138,16 @@ void ParticleSystem::Advance() {
 void ParticleSystem::Emit(float seconds) {
     _owed += _rate * (_loop ? seconds : std::min(seconds, _duration - _time));
     if (std::exchange(_burstDue, false)) _owed += static_cast<float>(_burst);
-    for (; _owed >= 1; --_owed) _particles.push_back(DrawParticle());
+    // Counted out at once, since a float past 2^24 counts down by ones no more; what finds no room is let go.
+    const size_t room = MostParticles - std::min(_particles.size(), MostParticles);
+    size_t due = room;
+    if (_owed < static_cast<float>(room)) {
+        due = _owed >= 1 ? static_cast<size_t>(_owed) : 0;
+        _owed -= static_cast<float>(due);
+    } else {
+        _owed = 0;
+    }
+    for (size_t particle = 0; particle < due; ++particle) _particles.push_back(DrawParticle());
 
     _time += seconds;
     if (_time < _duration) return;

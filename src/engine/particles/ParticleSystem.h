@@ -46,8 +46,14 @@ struct Particle {
 //   "gravity", "drag"                        how it falls and slows
 //   "sizeOverLife"                           factors of the size, spread evenly over a particle's life
 //   "local"                                  the particles move with the object
+//
+// A system holds at most MostParticles. Content may ask for no more: a burst, or a rate times the longest lifetime,
+// above it is refused. What is owed beyond it while the system is full (a burst played again, or looped, before the
+// last has run out) is never emitted.
 class ParticleSystem final : public Renderer {
 public:
+    static constexpr size_t MostParticles = 1000;
+
     enum class Shape { Sphere, Ring, Box, Body };
     friend constexpr std::string_view EnumNames(Shape) { return "Sphere Ring Box Body"; }
 

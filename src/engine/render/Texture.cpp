@@ -1,8 +1,10 @@
 #include "engine/render/Texture.h"
 
+#include <cctype>
 #include <charconv>
 
 #include <GLES3/gl3.h>
+#include <fmt/core.h>
 
 #include "engine/Engine.h"
 #include "engine/core/Error.h"
@@ -18,6 +20,81 @@ int LengthIn(std::string_view tag, std::string_view attribute) {
     int length = 0;
     const char* end = std::from_chars(tag.data() + start + attribute.size(), tag.data() + tag.size(), length).ptr;
     return end < tag.data() + tag.size() && *end == '"' ? length : 0;
+}
+
+// How many numbers path data holds: "1.5.5-2e3" holds three.
+size_t CountNumbers(std::string_view data, size_t& at) {
+    const auto isDigit = [&](size_t i) { return i < data.size() && data[i] >= '0' && data[i] <= '9'; };
+    size_t count = 0;
+    while (at < data.size() &&
+           (std::isalpha(static_cast<unsigned char>(data[at])) == 0 || data[at] == 'e' || data[at] == 'E')) {
+        if (!isDigit(at) && !(data[at] == '.' && isDigit(at + 1))) {
+            ++at;
+            continue;
+        }
+        ++count;
+        while (isDigit(at)) ++at;
+        if (at < data.size() && data[at] == '.') ++at;
+        while (isDigit(at)) ++at;
+        const bool signedExponent = at + 1 < data.size() && (data[at + 1] == '-' || data[at + 1] == '+');
+        if (at < data.size() && (data[at] == 'e' || data[at] == 'E') && isDigit(at + (signedExponent ? 2 : 1))) {
+            at += signedExponent ? 2 : 1;
+            while (isDigit(at)) ++at;
+        }
+    }
+    return count;
+}
+
+// Each command counts one segment, and each further set of its numbers one more.
+size_t PathSegments(std::string_view data) {
+    constexpr std::string_view Commands = "mltvhcsqa";
+    constexpr int NumbersOfEach[] = {2, 2, 2, 1, 1, 6, 4, 4, 7};
+    size_t segments = 0;
+    for (size_t at = 0; at < data.size();) {
+        const char command = static_cast<char>(std::tolower(static_cast<unsigned char>(data[at++])));
+        const size_t numbers = CountNumbers(data, at);
+        const size_t kind = Commands.find(command);
+        if (kind == std::string_view::npos) {
+            segments += command == 'z' ? 1 : 0;
+            continue;
+        }
+        const auto per = static_cast<size_t>(NumbersOfEach[kind]);
+        segments += std::max<size_t>((numbers + per - 1) / per, 1);
+    }
+    return segments;
+}
+
+// The value of an attribute inside a tag, in either kind of quotes; empty if there is none.
+std::string_view AttributeOf(std::string_view tag, std::string_view name) {
+    for (const char quote : {'"', '\''}) {
+        const std::string key = fmt::format(" {}={}", name, quote);
+        const size_t start = tag.find(key);
+        if (start == std::string_view::npos) continue;
+        const size_t from = start + key.size();
+        return tag.substr(from, tag.find(quote, from) - from);
+    }
+    return {};
+}
+
+// What the rasteriser has to draw, counted as it would count it: a circle, an ellipse or a rectangle is four curves
+// or lines, and a polygon one line for each point.
+size_t SegmentsOf(std::string_view svg) {
+    size_t segments = 0;
+    for (size_t open = svg.find('<'); open != std::string_view::npos; open = svg.find('<', open + 1)) {
+        const std::string_view tag = svg.substr(open, svg.find('>', open) - open);
+        const std::string_view name = tag.substr(1, tag.find_first_of(" \t\r\n/") - 1);
+        if (name == "path") {
+            segments += PathSegments(AttributeOf(tag, "d"));
+        } else if (name == "polygon" || name == "polyline") {
+            size_t at = 0;
+            segments += CountNumbers(AttributeOf(tag, "points"), at) / 2;
+        } else if (name == "circle" || name == "ellipse" || name == "rect") {
+            segments += 4;
+        } else if (name == "line") {
+            segments += 1;
+        }
+    }
+    return segments;
 }
 
 constexpr int StripRows = 64;
@@ -55,6 +132,11 @@ std::vector<std::uint8_t> AlphaOf(const Bitmap& part) {
 Texture::Texture(std::string svg) : _svg(std::move(svg)) {
     const size_t root = _svg.find("<svg");
     if (root == std::string::npos) throw ContentError("not an SVG drawing");
+    // Drawing grows faster than the segments do: the tenfold of this takes seconds.
+    if (const size_t segments = SegmentsOf(_svg); segments > MostSegments) {
+        throw ContentError(fmt::format("it draws {} segments of paths and shapes; a drawing may have at most {}",
+                                       segments, MostSegments));
+    }
     const std::string_view tag = std::string_view(_svg).substr(root, _svg.find('>', root) - root);
     const IVec2 stated(LengthIn(tag, " width=\""), LengthIn(tag, " height=\""));
     if (stated.x > 0 && stated.y > 0) _statedSize = stated;

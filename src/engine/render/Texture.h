@@ -39,8 +39,11 @@ public:
           _onGpuOnly(kept == Kept::OnGpuOnly),
           _packed(kept == Kept::Packed),
           _alphaOnly(channels == Channels::AlphaOnly) {}
-    // Throws a ContentError if the text is no SVG drawing.
+    // Throws a ContentError if the text is no SVG drawing, or draws more than MostSegments: each command of a path
+    // counts one, and each further set of its numbers one more; a circle, an ellipse or a rectangle counts four, and a
+    // polygon one for each point.
     explicit Texture(std::string svg);
+    static constexpr size_t MostSegments = 2000;
 
     // A drawing is given at its own size. A packed picture is unpacked for good.
     const Bitmap& bitmap() const;

@@ -1,6 +1,9 @@
 #include "framework/settings/GameCoreSettings.h"
 
+#include <fmt/core.h>
+
 #include "engine/assets/Fields.h"
+#include "engine/core/Error.h"
 #include "framework/currency/SoftCurrency3D.h"
 #include "framework/currency/SoftCurrencyViews.h"
 #include "framework/levels/LevelsCollection.h"
@@ -145,6 +148,19 @@ void GameCoreSettings::Describe(engine::Fields& f) {
     f("gameComplexityTuner", gameComplexityTuner);
     f("revive", revive);
     f("bonusLevels", bonusLevels);
+}
+
+void GameCoreSettings::Verify() {
+    const std::pair<std::string_view, float> delays[] = {
+        {"uiWindows.winWindowShowDelay", uiWindows.winWindowShowDelay},
+        {"uiWindows.failWindowShowDelay", uiWindows.failWindowShowDelay},
+        {"ads.delayForNoThanksButtonAppear", ads.delayForNoThanksButtonAppear},
+    };
+    for (const auto& [field, seconds] : delays) {
+        if (seconds >= 0 && seconds <= LongestWindowDelay) continue;
+        throw engine::ContentError(
+            fmt::format("{} is {} s: a window waits from 0 to {} s", field, seconds, LongestWindowDelay));
+    }
 }
 
 }  // namespace rollcall

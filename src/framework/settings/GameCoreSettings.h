@@ -195,6 +195,10 @@ public:
     };
 
     void Describe(engine::Fields& f) override;
+    // Each delay before a window or its button is from 0 to LongestWindowDelay: one that waited longer would leave the
+    // player looking at a screen with nothing to press.
+    void Verify() override;
+    static constexpr float LongestWindowDelay = 5;
 
     Core core;
     UIWindows uiWindows;

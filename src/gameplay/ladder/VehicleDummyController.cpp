@@ -70,10 +70,14 @@ void VehicleDummyController::Initialize() {
     ValidateDummies();
 }
 
+// A rung without a main vehicle adds nothing, so a position on the ladder and a position among the rungs can differ.
 void VehicleDummyController::ValidateDummies() {
     _dummies.clear();
+    _availableDummiesCount = 0;
+    int rung = 0;
     for (const VehicleMode* mode : VehicleSettings::def()->modes) {
         if (VehicleDummy* selected = GetSelectedDummyForMode(mode)) _dummies.push_back(selected);
+        if (++rung == _availableVehiclesCount) _availableDummiesCount = static_cast<int>(_dummies.size());
     }
     if (_dummies.empty()) throw engine::FatalError("There is no vehicle to drive.");
     for (size_t i = 0; i < _dummies.size(); ++i) {
@@ -82,6 +86,8 @@ void VehicleDummyController::ValidateDummies() {
     }
     const bool startsAtTop = !bonusLevelsModel || bonusLevelsModel->isCurrLevelBonus;
     _startDummy = startsAtTop ? GetSelectedDummyForMode(_maxVehicleMode) : _dummies.front();
+    // A highest rung without a main vehicle starts the run on the highest below it.
+    if (!_startDummy) _startDummy = _dummies[std::max(_availableDummiesCount, 1) - 1];
 }
 
 VehicleDummy* VehicleDummyController::GetSelectedDummyForMode(const VehicleMode* mode) const {

@@ -30,7 +30,10 @@ public:
     const std::vector<VehicleDummy*>& dummies() const { return _dummies; }
     VehicleDummy* startDummy() const { return _startDummy; }
     const VehicleMode* maxVehicleMode() const { return _maxVehicleMode; }
+    // Counts the rungs of the settings up to the level's highest, those without a main vehicle too.
     int availableVehiclesCount() const { return _availableVehiclesCount; }
+    // The first this many of dummies() stand on those rungs: the climb stops at the last of them.
+    int availableDummiesCount() const { return _availableDummiesCount; }
 
     // What this level's group unlocks and gives, over which levels; none after the first pass through the list.
     VehicleDummy* dummyToOpen() const { return _dummyToOpen; }
@@ -66,6 +69,7 @@ private:
     VehicleDummy* _startDummy = nullptr;
     const VehicleMode* _maxVehicleMode = nullptr;
     int _availableVehiclesCount = 0;
+    int _availableDummiesCount = 0;
     VehicleDummy* _dummyToOpen = nullptr;
     LevelRange _dummyToOpenLevels{0, 0};
     VehicleDummy* _giftDummy = nullptr;

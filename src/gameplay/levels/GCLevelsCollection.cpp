@@ -85,12 +85,15 @@ LevelRange GCLevelsCollection::GetLevelIndexesForGroup(const LevelsGroup& group)
     return {IndexOf(levels.front()), IndexOf(levels.back())};
 }
 
+// No vehicle is no group's: a group that names none must not answer for it.
 LevelRange GCLevelsCollection::GetLevelIndexesForDummyToOpen(const VehicleDummy* dummy) const {
+    if (!dummy) return {};
     const auto group = std::ranges::find(_groups, dummy, &LevelsGroup::dummyToOpen);
     return group == _groups.end() ? LevelRange() : GetLevelIndexesForGroup(**group);
 }
 
 LevelRange GCLevelsCollection::GetLevelIndexesForGiftDummy(const VehicleDummy* dummy) const {
+    if (!dummy) return {};
     const auto found = std::ranges::find(_groups, dummy, &LevelsGroup::giftDummy);
     if (found == _groups.end()) return {};
     const LevelsGroup& group = **found;

@@ -65,7 +65,7 @@ void PlayerVehicleController::FindRung(const VehicleDummy& vehicle) {
     const auto rung = std::ranges::find_if(ladder, [&](const VehicleDummy* dummy) { return vehicle.Equals(dummy); });
     _currVehicleIndex = rung == ladder.end() ? -1 : static_cast<int>(rung - ladder.begin());
     const int next = _currVehicleIndex + 1;
-    _nextDummy = next < std::ssize(ladder) && next < dummyController->availableVehiclesCount() ? ladder[next] : nullptr;
+    _nextDummy = next < dummyController->availableDummiesCount() ? ladder[next] : nullptr;
 }
 
 void PlayerVehicleController::SetCharacter(Character* character, bool isStart) {

@@ -1,5 +1,7 @@
 #include "meta/store/StoreController.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/Engine.h"
@@ -85,7 +87,9 @@ void StoreController::SetUpWindow(StoreWindow* window) {
     for (const StoreVehicleRow* row : _window->rows)
         _buttons.insert(_buttons.end(), row->buttons.begin(), row->buttons.end());
     ValidateWindow();
-    HighlightButton(_buttons.at(0));
+    // The lowest vehicle there is; a rung without a main vehicle shows a locked cell first.
+    HighlightButton(*std::ranges::find_if(
+        _buttons, [](const StoreVehicleButton* button) { return button->vehicleInfo().dummy != nullptr; }));
 }
 
 void StoreController::ValidateWindow() {

@@ -51,7 +51,7 @@ void VehicleProgress::OnStart() {
     if (bonusLevelsModel->isCurrLevelBonus) return object().SetActive(false);
     _step->object().SetActive(false);
     _milestone->object().SetActive(false);
-    for (int rung = 0; rung < dummyController->availableVehiclesCount(); ++rung) {
+    for (int rung = 0; rung < dummyController->availableDummiesCount(); ++rung) {
         const VehicleDummy* vehicle = dummyController->dummies()[rung];
         AddPoint(*_milestone);
         for (int seat = vehicle->required(); seat < vehicle->seatCount(); ++seat) AddPoint(*_step);

@@ -1,6 +1,8 @@
-#include <gtest/gtest.h>
+#include <fmt/core.h>
+#include <gmock/gmock.h>
 
 #include "engine/animation/RigRenderer.h"
+#include "engine/core/Error.h"
 #include "engine/particles/ParticleSystem.h"
 #include "support/engine/TestEngine.h"
 
@@ -74,6 +76,60 @@ TEST_F(ParticleSystemTest, ALoopRunsUntilItIsStopped) {
     game.Step();
     EXPECT_TRUE(system.particles().empty());
     EXPECT_EQ(stops, 1);
+}
+
+// Bursts played again or looped before the last have run out, and a rate on top, fill a system to its bound and no
+// further; what found no room is not owed, so the system empties once it stops.
+TEST_F(ParticleSystemTest, ASystemHoldsNoMoreThanItsBoundHoweverItIsPlayed) {
+    constexpr size_t Most = ParticleSystem::MostParticles;
+    struct Case {
+        const char* json;
+        int plays;  // one a frame
+    };
+    for (const auto& [json, plays] :
+         {Case{R"({"burst": 1000, "lifetime": 3})", 5},
+          Case{R"({"burst": 600, "rate": 300, "duration": 3, "loop": true, "lifetime": 3})", 1},
+          Case{R"({"burst": 1000, "duration": 0.05, "loop": true, "lifetime": 3})", 1}}) {
+        SCOPED_TRACE(json);
+        auto& system = Add(fmt::format(R"({{"ParticleSystem": {}}})", json));
+        size_t most = 0;
+        for (int frame = 0; frame < 120; ++frame) {
+            if (frame < plays) system.Play();
+            game.Step();
+            most = std::max(most, system.particles().size());
+        }
+        EXPECT_EQ(most, Most);
+        system.Stop();
+        game.RunFor(3.1f);
+        EXPECT_TRUE(system.particles().empty());
+    }
+}
+
+TEST_F(ParticleSystemTest, ContentAsksForNoMoreThanTheBoundAndTheFieldThatWouldIsNamed) {
+    struct Case {
+        const char* json;
+        const char* named;  // empty for a system that may be
+    };
+    for (const auto& [json, named] :
+         {Case{R"({"burst": 1000, "rate": 500, "lifetime": 2})", ""}, Case{R"({"burst": 1001})", R"("burst" is 1001)"},
+          Case{R"({"burst": 16777217})", R"("burst" is 16777217)"},
+          Case{R"({"burst": 2000000000})", R"("burst" is 2000000000)"},
+          Case{R"({"rate": 1e9})", R"("rate" is 1000000000)"},
+          Case{R"({"rate": 400, "lifetime": [1, 3]})", R"("rate" is 400)"},
+          Case{R"({"rate": 1, "lifetime": 1e30})", R"("rate" is 1:)"}}) {
+        SCOPED_TRACE(json);
+        std::string refusal;
+        try {
+            Add(fmt::format(R"({{"ParticleSystem": {}}})", json));
+        } catch (const ContentError& error) {
+            refusal = error.what();
+        }
+        if (*named) {
+            EXPECT_THAT(refusal, testing::HasSubstr(named));
+        } else {
+            EXPECT_EQ(refusal, "");
+        }
+    }
 }
 
 TEST_F(ParticleSystemTest, OnlyLocalParticlesRideAlongAndAllFallDownwards) {

@@ -1,5 +1,9 @@
-#include <gtest/gtest.h>
+#include <functional>
 
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "engine/core/Error.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Texture.h"
 
@@ -81,6 +85,42 @@ TEST(Pixels, APackedPictureIsPreparedOverTwoCallsAndIsAtHandBetweenThem) {
 
     // One that is not packed is done at once.
     EXPECT_TRUE(Texture(Bitmap({2, 2})).PrepareAPart());
+}
+
+namespace {
+
+std::string Repeated(std::string_view text, int times) {
+    std::string repeated;
+    for (int i = 0; i < times; ++i) repeated += text;
+    return repeated;
+}
+
+}  // namespace
+
+// Each case draws one segment more than a drawing may, however it writes them; one fewer of the same is drawn.
+TEST(SvgDrawing, HasNoMoreSegmentsThanItsBoundHoweverTheyAreWritten) {
+    constexpr int Most = static_cast<int>(Texture::MostSegments);
+    const std::function<std::string(int)> overs[] = {
+        [](int n) { return fmt::format(R"(<path d="M0 0{}"/>)", Repeated(" L1 1", n - 1)); },
+        [](int n) { return fmt::format(R"(<path d='M0 0L{}'/>)", Repeated(" 1,1", n - 1)); },
+        [](int n) { return fmt::format(R"(<path d="M0 0l{}"/>)", Repeated("1.5.5", n - 1)); },
+        [](int n) { return fmt::format(R"(<path d="M0 0 {}z"/>)", Repeated("c1 1 2 2 3e-1-3", n - 2)); },
+        [](int n) { return fmt::format(R"(<polygon points="{}"/>)", Repeated("1,2 ", n)); },
+        [](int n) { return Repeated(R"(<circle r="1"/><line x2="1"/>)", n / 5) + Repeated("<line/>", n % 5); },
+    };
+    for (const auto& drawn : overs) {
+        for (const int segments : {Most, Most + 1}) {
+            const std::string svg = fmt::format(
+                R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8">{}</svg>)", drawn(segments));
+            SCOPED_TRACE(svg.substr(0, 90));
+            if (segments <= Most) {
+                EXPECT_NO_THROW(Texture{svg});
+            } else {
+                EXPECT_THAT([&] { Texture{svg}; }, testing::ThrowsMessage<ContentError>(
+                                                       testing::HasSubstr(fmt::format("draws {} segments", segments))));
+            }
+        }
+    }
 }
 
 }  // namespace engine

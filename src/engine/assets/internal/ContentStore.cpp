@@ -1,8 +1,6 @@
 #include "engine/assets/internal/ContentStore.h"
 
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <utility>
 
 #include <fmt/core.h>
@@ -14,6 +12,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/PlainFile.h"
 
 namespace engine {
 namespace {
@@ -21,6 +20,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view JsonEnding = ".json";
+// What we ship is a few kilobytes a file. One far beyond that is none of ours, and reading it would hold up a frame.
+constexpr size_t LargestFile = size_t{1} << 20;
 
 // Puts the place in front of whatever goes wrong in the call.
 template <class Call>
@@ -148,9 +149,10 @@ std::string ContentStore::FileName(std::string_view path) {
 }
 
 std::optional<fs::path> ContentStore::Locate(std::string_view path) {
+    // Whatever stands there is the file, even what is no plain file or cannot be read: Read says which.
     for (const fs::path& root : Engine::Current().options().contentRoots) {
-        std::error_code unreadable;
-        if (fs::path file = root / FileName(path); fs::is_regular_file(file, unreadable)) return file;
+        std::error_code unknown;
+        if (fs::path file = root / FileName(path); fs::exists(fs::symlink_status(file, unknown))) return file;
     }
     return std::nullopt;
 }
@@ -161,11 +163,13 @@ bool ContentStore::Exists(std::string_view path) const {
 
 std::optional<std::string> ContentStore::Read(std::string_view path) const {
     if (const auto held = _inMemory.find(path); held != _inMemory.end()) return held->second;
-    std::ifstream file(Locate(path).value_or(""), std::ios::binary);
+    const std::optional<fs::path> file = Locate(path);
     if (!file) return std::nullopt;
-    std::ostringstream text;
-    text << file.rdbuf();
-    return std::move(text).str();
+    try {
+        return ReadPlainFileIfThere(*file, LargestFile);
+    } catch (const FatalError& refused) {
+        throw ContentError(fmt::format("{}: {}", FileName(path), refused.what()));
+    }
 }
 
 std::vector<std::string> ContentStore::List(std::string_view folder) const {
