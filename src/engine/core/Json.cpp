@@ -10,8 +10,6 @@
 
 #include <nlohmann/json.hpp>
 #include <sched.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include "engine/core/Error.h"
 
@@ -40,31 +38,19 @@ size_t CoresToUse() {
     return static_cast<size_t>(CPU_COUNT(&cores));
 }
 
-// Has the system map the room that a vector has claimed past its size now, rather than page by page as it fills.
-template <class Vector>
-void MakeReady(const Vector& vector) {
-    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const auto from = (reinterpret_cast<std::uintptr_t>(vector.data() + vector.size()) + page - 1) / page * page;
-    const auto to = reinterpret_cast<std::uintptr_t>(vector.data() + vector.capacity()) / page * page;
-    // A system that cannot leaves it to be mapped as it fills.
-    // NOLINTNEXTLINE(performance-no-int-to-ptr): the pages' bounds are found by rounding the addresses as numbers.
-    if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
-}
-
 }  // namespace
 
 // Receives the parser's events and builds the value in place: each value is made where it stays, an object's keys
 // go straight behind the others, and a large object's index is built once, as the object closes.
 class JsonBuilder : public Library::json_sax_t {
 public:
-    static Json ParseWhole(std::string_view text, bool outermostWhole = true, size_t keysAtMost = 0);
+    static Json ParseWhole(std::string_view text, bool outermostWhole = true);
     // Nothing when the text is small, or not one object, or damaged: the whole is then read as one, which finds the
     // fault in its place.
     static std::optional<Json> ParseInPieces(std::string_view text);
 
     // With `outermostWhole` false, the outermost object is one piece of a larger and is left for its whole to index.
-    explicit JsonBuilder(size_t keysAtMost, bool outermostWhole = true)
-        : _keysAtMost(keysAtMost), _outermostWhole(outermostWhole) {}
+    explicit JsonBuilder(bool outermostWhole = true) : _outermostWhole(outermostWhole) {}
 
     Json result;
 
@@ -111,12 +97,6 @@ private:
     bool Open(Json::Kind kind) {
         Json empty;
         empty.Become(kind);
-        // The outermost object of a save holds nearly all of its keys. Room for as many as the text could hold is
-        // only claimed, not touched, past what it does hold; growing step by step would write it all twice over.
-        if (kind == Json::Kind::Object && _open.empty()) {
-            empty._members.items.reserve(_keysAtMost);
-            empty._members.keys.reserve(_keysAtMost);
-        }
         _open.push_back(&Place(std::move(empty)));
         if (_open.size() > DeepestNesting) throw ContentError("nested too deeply");
         return true;
@@ -125,14 +105,13 @@ private:
     // The arrays and objects that are open, innermost last. An open one gets nothing behind it until it closes, so
     // these stay where they are.
     std::vector<Json*> _open;
-    size_t _keysAtMost;
     bool _outermostWhole;
 };
 
-Json JsonBuilder::ParseWhole(std::string_view text, bool outermostWhole, size_t keysAtMost) {
-    // Each key stands before a colon.
-    if (keysAtMost == 0) keysAtMost = static_cast<size_t>(std::count(text.begin(), text.end(), ':'));
-    JsonBuilder builder(keysAtMost, outermostWhole);
+Json JsonBuilder::ParseWhole(std::string_view text, bool outermostWhole) {
+    // Room for the keys grows as they come, by doubling: room claimed from what the text might hold would follow
+    // whatever it holds, a colon in a text as much as a key.
+    JsonBuilder builder(outermostWhole);
     Library::sax_parse(text, &builder, Library::input_format_t::json, /*strict=*/true, /*ignore_comments=*/true);
     return std::move(builder.result);
 }
@@ -159,6 +138,7 @@ std::optional<Json> JsonBuilder::ParseInPieces(std::string_view text) {
 
     std::vector<std::optional<Json>> read(commas.size() + 1);
     std::vector<std::vector<size_t>> hashes(read.size());
+    std::vector<std::exception_ptr> failed(read.size());
     const auto readPiece = [&](size_t piece) {
         const size_t from = piece == 0 ? 0 : commas[piece - 1] + 1;
         const size_t to = piece == commas.size() ? text.size() : commas[piece];
@@ -168,14 +148,15 @@ std::optional<Json> JsonBuilder::ParseInPieces(std::string_view text) {
         whole += text.substr(from, to - from);
         if (piece < commas.size()) whole += '}';
         try {
-            // The first holds all the keys in the end: room for them is claimed, and only touched once they come.
-            const size_t keysAtMost = piece == 0 ? static_cast<size_t>(std::count(text.begin(), text.end(), ':')) : 0;
-            read[piece] = ParseWhole(whole, /*outermostWhole=*/false, keysAtMost);
+            read[piece] = ParseWhole(whole, /*outermostWhole=*/false);
             // Hashed here, side by side, for the index of the whole.
             hashes[piece].reserve(read[piece]->size());
             for (const std::string& key : read[piece]->keys()) hashes[piece].push_back(HashOf(key));
-        } catch (const std::exception&) {
+        } catch (const ContentError&) {
             read[piece].reset();
+        } catch (...) {
+            // Out of memory, which reading the whole as one would only meet again.
+            failed[piece] = std::current_exception();
         }
     };
     {
@@ -188,18 +169,22 @@ std::optional<Json> JsonBuilder::ParseInPieces(std::string_view text) {
             }
         }
         readPiece(0);
-        // While the others read, the room for their keys is made ready, so that moving them in does not wait on it.
-        if (read[0] && read[0]->isObject()) {
-            MakeReady(read[0]->_members.items);
-            MakeReady(read[0]->_members.keys);
-        }
+    }
+    for (const std::exception_ptr& failure : failed) {
+        if (failure) std::rethrow_exception(failure);
     }
     for (const std::optional<Json>& piece : read) {
         if (!piece || !piece->isObject()) return std::nullopt;
     }
 
+    // The first holds all the keys in the end: room for as many as were read, and no more.
     Json& whole = *read[0];
+    size_t keys = 0;
+    for (const std::optional<Json>& piece : read) keys += piece->size();
+    whole._members.keys.reserve(keys);
+    whole._members.items.reserve(keys);
     std::vector<size_t>& allHashes = hashes[0];
+    allHashes.reserve(keys);
     for (size_t piece = 1; piece < read.size(); ++piece) {
         allHashes.insert(allHashes.end(), hashes[piece].begin(), hashes[piece].end());
         Json::Members& from = read[piece]->_members;
@@ -207,6 +192,9 @@ std::optional<Json> JsonBuilder::ParseInPieces(std::string_view text) {
                                    std::make_move_iterator(from.keys.end()));
         whole._members.items.insert(whole._members.items.end(), std::make_move_iterator(from.items.begin()),
                                     std::make_move_iterator(from.items.end()));
+        // Each piece goes as soon as it is in, so that the keys are not held twice over for longer.
+        read[piece].reset();
+        std::vector<size_t>().swap(hashes[piece]);
     }
     whole.Index(/*refuseRepeats=*/true, &allHashes);
     return std::move(whole);
