@@ -202,29 +202,72 @@ std::optional<Json> JsonBuilder::ParseInPieces(std::string_view text) {
 
 namespace {
 
-Library ToLibrary(const Json& json) {
+// Whether a text stands between quotes as it is.
+bool IsPlain(std::string_view text) {
+    return std::ranges::all_of(text, [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        constexpr unsigned char FirstPrintable = 0x20, FirstNotAscii = 0x80;
+        return byte >= FirstPrintable && byte < FirstNotAscii && c != '"' && c != '\\';
+    });
+}
+
+void WriteText(std::string& out, const std::string& text) {
+    if (!IsPlain(text)) {
+        // Escapes, and what is no UTF-8, as the library has them.
+        out += Library(text).dump(-1, ' ', false, Library::error_handler_t::replace);
+        return;
+    }
+    out += '"';
+    out += text;
+    out += '"';
+}
+
+void WriteValue(std::string& out, const Json& json, int indent, int depth);
+
+// The members from `from` to `to`, each on a line of its own when indented, with the commas between them.
+void WriteMembers(std::string& out, const Json& json, size_t from, size_t to, int indent, int depth) {
+    for (size_t i = from; i < to; ++i) {
+        if (i > from) out += ',';
+        if (indent >= 0) {
+            out += '\n';
+            out.append(static_cast<size_t>(indent) * static_cast<size_t>(depth), ' ');
+        }
+        if (json.isObject()) {
+            WriteText(out, json.keys()[i]);
+            out += indent >= 0 ? ": " : ":";
+        }
+        WriteValue(out, json.items()[i], indent, depth);
+    }
+}
+
+// Written as the library writes it, straight from the value: a copy in the library's own form first would take
+// several times the room of the text for a save of many small values.
+void WriteValue(std::string& out, const Json& json, int indent, int depth) {
     switch (json.kind()) {
-        case Json::Kind::Null: return nullptr;
-        case Json::Kind::Bool: return json.boolean();
-        case Json::Kind::Integer: return json.integer();
-        case Json::Kind::Real: return json.number();
-        case Json::Kind::String: return json.string();
+        case Json::Kind::Null: out += "null"; return;
+        case Json::Kind::Bool: out += json.boolean() ? "true" : "false"; return;
+        case Json::Kind::Integer: {
+            char digits[24];
+            out.append(digits, std::to_chars(std::begin(digits), std::end(digits), json.integer()).ptr);
+            return;
+        }
+        case Json::Kind::Real: out += Library(json.number()).dump(); return;
+        case Json::Kind::String: WriteText(out, json.string()); return;
         case Json::Kind::Array:
         case Json::Kind::Object: break;
     }
-    if (json.isArray()) {
-        Library::array_t items;
-        items.reserve(json.size());
-        for (const Json& item : json.items()) items.push_back(ToLibrary(item));
-        return items;
+    const bool isObject = json.isObject();
+    if (json.size() == 0) {
+        out += isObject ? "{}" : "[]";
+        return;
     }
-    // Added behind the others, as the keys are known to differ: asking the library to look would take the square.
-    Library::object_t members;
-    members.reserve(json.size());
-    for (size_t i = 0; i < json.size(); ++i) {
-        members.Library::object_t::Container::emplace_back(json.keys()[i], ToLibrary(json.items()[i]));
+    out += isObject ? '{' : '[';
+    WriteMembers(out, json, 0, json.size(), indent, depth + 1);
+    if (indent >= 0) {
+        out += '\n';
+        out.append(static_cast<size_t>(indent) * static_cast<size_t>(depth), ' ');
     }
-    return members;
+    out += isObject ? '}' : ']';
 }
 
 }  // namespace
@@ -413,25 +456,20 @@ Json Json::Parse(std::string_view text, bool aside) {
 }
 
 std::string Json::Dump(int indent) const {
-    const auto dump = [indent](const Library& json) {
-        return json.dump(indent, ' ', false, Library::error_handler_t::replace);
-    };
     const size_t pieces = isObject() ? std::min({MostPieces, CoresToUse(), size() / SmallestPieceToWrite}) : 1;
-    if (pieces < 2) return dump(ToLibrary(*this));
+    std::string whole;
+    if (pieces < 2) {
+        WriteValue(whole, *this, indent, 0);
+        return whole;
+    }
 
-    // A large object is written in pieces side by side, each as an object of its share of the keys, then joined
-    // without the braces between them: the same text as whole, in a fraction of the time.
+    // A large object is written in pieces side by side, each its share of the members, then joined with the commas
+    // between them: the same text as whole, in a fraction of the time.
     std::vector<std::string> written(pieces);
     std::vector<std::exception_ptr> failed(pieces);
     const auto writePiece = [&](size_t piece) {
         try {
-            Library::object_t members;
-            const size_t from = size() * piece / pieces, to = size() * (piece + 1) / pieces;
-            members.reserve(to - from);
-            for (size_t i = from; i < to; ++i) {
-                members.Library::object_t::Container::emplace_back(_members.keys[i], ToLibrary(_members.items[i]));
-            }
-            written[piece] = dump(std::move(members));
+            WriteMembers(written[piece], *this, size() * piece / pieces, size() * (piece + 1) / pieces, indent, 1);
         } catch (...) {
             failed[piece] = std::current_exception();
         }
@@ -450,18 +488,16 @@ std::string Json::Dump(int indent) const {
     for (const std::exception_ptr& failure : failed) {
         if (failure) std::rethrow_exception(failure);
     }
-    const std::string_view open = indent >= 0 ? "{\n" : "{", between = indent >= 0 ? ",\n" : ",",
-                           close = indent >= 0 ? "\n}" : "}";
-    size_t length = 0;
+    size_t length = 2 * pieces;
     for (const std::string& piece : written) length += piece.size();
-    std::string whole;
     whole.reserve(length);
-    whole += open;
+    whole += '{';
     for (size_t piece = 0; piece < pieces; ++piece) {
-        if (piece > 0) whole += between;
-        whole.append(written[piece], open.size(), written[piece].size() - open.size() - close.size());
+        if (piece > 0) whole += ',';
+        whole += written[piece];
+        std::string().swap(written[piece]);
     }
-    whole += close;
+    whole += indent >= 0 ? "\n}" : "}";
     return whole;
 }
 
