@@ -77,7 +77,7 @@ public:
         return true;
     }
     bool key(std::string& key) override {
-        _open.back()->_members.keys.emplace_back(key);
+        _open.back()->_members->keys.emplace_back(key);
         return true;
     }
     bool parse_error(size_t, const std::string&, const Library::exception& error) override {
@@ -88,7 +88,7 @@ public:
 private:
     Json& Place(Json value) {
         if (_open.empty()) return result = std::move(value);
-        return _open.back()->_members.items.emplace_back(std::move(value));
+        return _open.back()->_members->items.emplace_back(std::move(value));
     }
     bool Add(Json value) {
         Place(std::move(value));
@@ -181,17 +181,17 @@ std::optional<Json> JsonBuilder::ParseInPieces(std::string_view text) {
     Json& whole = *read[0];
     size_t keys = 0;
     for (const std::optional<Json>& piece : read) keys += piece->size();
-    whole._members.keys.reserve(keys);
-    whole._members.items.reserve(keys);
+    whole._members->keys.reserve(keys);
+    whole._members->items.reserve(keys);
     std::vector<size_t>& allHashes = hashes[0];
     allHashes.reserve(keys);
     for (size_t piece = 1; piece < read.size(); ++piece) {
         allHashes.insert(allHashes.end(), hashes[piece].begin(), hashes[piece].end());
-        Json::Members& from = read[piece]->_members;
-        whole._members.keys.insert(whole._members.keys.end(), std::make_move_iterator(from.keys.begin()),
-                                   std::make_move_iterator(from.keys.end()));
-        whole._members.items.insert(whole._members.items.end(), std::make_move_iterator(from.items.begin()),
-                                    std::make_move_iterator(from.items.end()));
+        Json::Members& from = *read[piece]->_members;
+        whole._members->keys.insert(whole._members->keys.end(), std::make_move_iterator(from.keys.begin()),
+                                    std::make_move_iterator(from.keys.end()));
+        whole._members->items.insert(whole._members->items.end(), std::make_move_iterator(from.items.begin()),
+                                     std::make_move_iterator(from.items.end()));
         // Each piece goes as soon as it is in, so that the keys are not held twice over for longer.
         read[piece].reset();
         std::vector<size_t>().swap(hashes[piece]);
@@ -284,25 +284,29 @@ const std::vector<std::string> NoKeys;
 
 }  // namespace
 
+Json::Json(std::string value) : _kind(Kind::String), _integer(0) {
+    new (&_string) std::unique_ptr<std::string>(std::make_unique<std::string>(std::move(value)));
+}
+
 Json::Json(const Json& other) : _integer(0) {
-    if (other._kind == Kind::Real) {
+    if (other.isString()) {
+        new (&_string) std::unique_ptr<std::string>(std::make_unique<std::string>(*other._string));
+    } else if (other.IsContainer()) {
+        const Members& from = *other._members;
+        new (&_members) std::unique_ptr<Members>(std::make_unique<Members>(Members{from.items, from.keys}));
+        // The keys stand where they stood, so the index holds as it is.
+        if (from.slots) {
+            const size_t slots = size_t{from.slotMask} + 1;
+            _members->slots = std::make_unique_for_overwrite<std::uint64_t[]>(slots);
+            std::copy_n(from.slots.get(), slots, _members->slots.get());
+            _members->slotMask = from.slotMask;
+        }
+    } else if (other._kind == Kind::Real) {
         _real = other._real;
     } else {
         _integer = other._integer;
     }
-    if (other.isString()) {
-        new (&_string) std::string(other._string);
-    } else if (other.IsContainer()) {
-        new (&_members) Members{other._members.items, other._members.keys, nullptr};
-    }
     _kind = other._kind;
-    // The keys stand where they stood, so the index holds as it is.
-    if (isObject() && other._members.slots) {
-        const size_t slots = size_t{other._slotMask} + 1;
-        _members.slots = std::make_unique_for_overwrite<std::uint64_t[]>(slots);
-        std::copy_n(other._members.slots.get(), slots, _members.slots.get());
-        _slotMask = other._slotMask;
-    }
 }
 
 Json::Json(Json&& other) noexcept : _integer(0) {
@@ -324,36 +328,35 @@ Json& Json::operator=(Json&& other) noexcept {
 
 void Json::Take(Json&& other) noexcept {
     _kind = other._kind;
-    _slotMask = std::exchange(other._slotMask, 0);
-    if (_kind == Kind::Real) {
+    if (isString()) {
+        new (&_string) std::unique_ptr<std::string>(std::move(other._string));
+    } else if (IsContainer()) {
+        new (&_members) std::unique_ptr<Members>(std::move(other._members));
+    } else if (_kind == Kind::Real) {
         _real = other._real;
     } else {
         _integer = other._integer;
     }
-    if (isString()) {
-        new (&_string) std::string(std::move(other._string));
-    } else if (IsContainer()) {
-        new (&_members) Members(std::move(other._members));
-    }
+    // What is left of the other is null, not a text or container that holds nothing at all.
+    other.Clear();
 }
 
 void Json::Clear() {
     if (isString()) {
-        _string.~basic_string();
+        _string.~unique_ptr();
     } else if (IsContainer()) {
-        _members.~Members();
+        _members.~unique_ptr();
     }
     _kind = Kind::Null;
-    _slotMask = 0;
     _integer = 0;
 }
 
 void Json::Become(Kind kind) {
     Clear();
     if (kind == Kind::String) {
-        new (&_string) std::string();
+        new (&_string) std::unique_ptr<std::string>(std::make_unique<std::string>());
     } else if (kind == Kind::Array || kind == Kind::Object) {
-        new (&_members) Members();
+        new (&_members) std::unique_ptr<Members>(std::make_unique<Members>());
     }
     _kind = kind;
 }
@@ -365,29 +368,30 @@ bool operator==(const Json& a, const Json& b) {
         case Json::Kind::Bool:
         case Json::Kind::Integer: return a._integer == b._integer;
         case Json::Kind::Real: return a._real == b._real;
-        case Json::Kind::String: return a._string == b._string;
+        case Json::Kind::String: return *a._string == *b._string;
         case Json::Kind::Array:
         case Json::Kind::Object: break;
     }
-    return a._members.keys == b._members.keys && a._members.items == b._members.items;
+    return a._members->keys == b._members->keys && a._members->items == b._members->items;
 }
 
 const std::string& Json::string() const {
-    return isString() ? _string : NoString;
+    return isString() ? *_string : NoString;
 }
 
 const std::vector<Json>& Json::items() const {
-    return IsContainer() ? _members.items : NoItems;
+    return IsContainer() ? _members->items : NoItems;
 }
 
 const std::vector<std::string>& Json::keys() const {
-    return isObject() ? _members.keys : NoKeys;
+    return isObject() ? _members->keys : NoKeys;
 }
 
 size_t Json::Slot(std::string_view key, size_t hash) const {
-    const std::uint64_t* slots = _members.slots.get();
-    const std::vector<std::string>& keys = _members.keys;
-    for (size_t slot = hash & _slotMask;; slot = (slot + 1) & _slotMask) {
+    const std::uint64_t* slots = _members->slots.get();
+    const std::vector<std::string>& keys = _members->keys;
+    const size_t mask = _members->slotMask;
+    for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
         const std::uint64_t held = slots[slot];
         const auto position = static_cast<std::uint32_t>(held);
         if (position == 0 || ((held ^ Tag(hash)) >> 32 == 0 && keys[position - 1] == key)) return slot;
@@ -395,10 +399,10 @@ size_t Json::Slot(std::string_view key, size_t hash) const {
 }
 
 void Json::Index(bool refuseRepeats, const std::vector<size_t>* hashes) {
-    const std::vector<std::string>& keys = _members.keys;
+    const std::vector<std::string>& keys = _members->keys;
     if (keys.size() <= IndexedFrom) {
-        _members.slots.reset();
-        _slotMask = 0;
+        _members->slots.reset();
+        _members->slotMask = 0;
         for (size_t i = 1; refuseRepeats && i < keys.size(); ++i) {
             if (std::find(keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(i), keys[i]) != keys.begin() + i) {
                 throw ContentError("the key \"" + keys[i] + "\" stands twice in one object");
@@ -409,11 +413,11 @@ void Json::Index(bool refuseRepeats, const std::vector<size_t>* hashes) {
     // At most half full, so that a search soon meets a free slot.
     size_t size = 64;
     while (size < keys.size() * 2) size *= 2;
-    _members.slots = std::make_unique<std::uint64_t[]>(size);
-    _slotMask = static_cast<std::uint32_t>(size - 1);
+    _members->slots = std::make_unique<std::uint64_t[]>(size);
+    _members->slotMask = static_cast<std::uint32_t>(size - 1);
     // The slots of a large object lie far apart: each key's is asked for some keys ahead of its turn.
     constexpr size_t Ahead = 8;
-    std::uint64_t* slots = _members.slots.get();
+    std::uint64_t* slots = _members->slots.get();
     size_t ahead[Ahead];
     for (size_t i = 0; i < keys.size() + Ahead; ++i) {
         if (i >= Ahead) {
@@ -425,7 +429,7 @@ void Json::Index(bool refuseRepeats, const std::vector<size_t>* hashes) {
         }
         if (i < keys.size()) {
             ahead[i % Ahead] = hashes ? (*hashes)[i] : HashOf(keys[i]);
-            __builtin_prefetch(&slots[ahead[i % Ahead] & _slotMask], 1);
+            __builtin_prefetch(&slots[ahead[i % Ahead] & size_t{_members->slotMask}], 1);
         }
     }
 }
@@ -439,7 +443,7 @@ Json::Json(float value) : _kind(Kind::Real) {
 Json Json::Array(std::vector<Json> items) {
     Json json;
     json.Become(Kind::Array);
-    json._members.items = std::move(items);
+    json._members->items = std::move(items);
     return json;
 }
 
@@ -503,13 +507,13 @@ std::string Json::Dump(int indent) const {
 
 const Json* Json::Find(std::string_view key) const {
     if (!isObject()) return nullptr;
-    const std::vector<std::string>& keys = _members.keys;
-    if (_members.slots) {
-        const auto position = static_cast<std::uint32_t>(_members.slots[Slot(key, HashOf(key))]);
-        return position == 0 ? nullptr : &_members.items[position - 1];
+    const std::vector<std::string>& keys = _members->keys;
+    if (_members->slots) {
+        const auto position = static_cast<std::uint32_t>(_members->slots[Slot(key, HashOf(key))]);
+        return position == 0 ? nullptr : &_members->items[position - 1];
     }
     const auto found = std::find(keys.begin(), keys.end(), key);
-    return found == keys.end() ? nullptr : &_members.items[found - keys.begin()];
+    return found == keys.end() ? nullptr : &_members->items[found - keys.begin()];
 }
 
 const Json& Json::operator[](std::string_view key) const {
@@ -520,36 +524,36 @@ const Json& Json::operator[](std::string_view key) const {
 
 Json& Json::Set(std::string_view key, Json value) {
     if (!isObject()) Become(Kind::Object);
-    std::vector<std::string>& keys = _members.keys;
-    std::vector<Json>& items = _members.items;
-    if (!_members.slots) {
+    std::vector<std::string>& keys = _members->keys;
+    std::vector<Json>& items = _members->items;
+    if (!_members->slots) {
         if (const Json* found = Find(key)) return items[found - items.data()] = std::move(value);
         keys.emplace_back(key);
         if (keys.size() > IndexedFrom) Index();
         return items.emplace_back(std::move(value));
     }
     const size_t hash = HashOf(key);
-    std::uint64_t& slot = _members.slots[Slot(key, hash)];
+    std::uint64_t& slot = _members->slots[Slot(key, hash)];
     if (const auto position = static_cast<std::uint32_t>(slot)) return items[position - 1] = std::move(value);
     keys.emplace_back(key);
     slot = Tag(hash) | keys.size();
-    if (keys.size() * 2 > _slotMask + size_t{1}) Index();
+    if (keys.size() * 2 > _members->slotMask + size_t{1}) Index();
     return items.emplace_back(std::move(value));
 }
 
 Json& Json::Append(Json value) {
     if (!isArray()) Become(Kind::Array);
-    return _members.items.emplace_back(std::move(value));
+    return _members->items.emplace_back(std::move(value));
 }
 
 void Json::Remove(std::string_view key) {
     const Json* found = Find(key);
     if (!found) return;
-    const auto index = found - _members.items.data();
-    _members.keys.erase(_members.keys.begin() + index);
-    _members.items.erase(_members.items.begin() + index);
+    const auto index = found - _members->items.data();
+    _members->keys.erase(_members->keys.begin() + index);
+    _members->items.erase(_members->items.begin() + index);
     // Those behind it have moved up.
-    if (_members.slots) Index();
+    if (_members->slots) Index();
 }
 
 }  // namespace engine
