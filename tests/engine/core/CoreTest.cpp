@@ -1,10 +1,13 @@
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 #include <thread>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <malloc.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "engine/core/Application.h"
@@ -267,6 +270,62 @@ TEST(Json, ALargeTextReadsAsOneWhereverItIsCut) {
             const auto line = std::count(damaged.begin(), damaged.begin() + static_cast<std::ptrdiff_t>(at), '\n') + 1;
             EXPECT_THAT(refusal(damaged), testing::HasSubstr("line " + std::to_string(line) + ",")) << spoilt;
         }
+    }
+}
+
+// The room a process has claimed so far, by the kernel's count.
+size_t AddressSpace() {
+    std::ifstream statm("/proc/self/statm");
+    size_t pages = 0;
+    statm >> pages;
+    return pages * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+}
+
+// Whatever a save holds, reading it must take room that follows its size: a text of colons as much as one of many
+// small keys or numbers. Each is read in a child whose room is bounded as a small machine would bound it.
+TEST(JsonDeathTest, ReadingTakesRoomThatFollowsTheTextsSizeWhateverItHolds) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    constexpr size_t Size = size_t{16} << 20;
+    // The most that a list of one-digit numbers takes, each a value of its own, as its list doubles.
+    constexpr size_t TimesItsSize = 20;
+    // The pieces' threads and their stacks.
+    constexpr size_t Besides = size_t{48} << 20;
+    const auto repeated = [](const std::function<std::string(int)>& member) {
+        std::string text = "{";
+        for (int i = 0; text.size() < Size; ++i) text += (i > 0 ? "," : "") + member(i);
+        return text + "}";
+    };
+    const std::string colons(58, ':');
+    const struct Case {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"one text of colons", R"({"Level": 3, "text": ")" + std::string(Size, ':') + "\"}"},
+        {"many keys, each a text of colons", repeated([&](int i) { return fmt::format(R"("k{}": "{}")", i, colons); })},
+        {"many records", repeated([](int i) { return fmt::format(R"("k{}": {{"_level": 1, "_milestone": 0}})", i); })},
+        {"many tiny keys", repeated([](int i) { return fmt::format(R"("{:x}":0)", i); })},
+        {"a list of small numbers",
+         [] {
+             std::string list = R"({"list": [)";
+             while (list.size() < Size) list += "0,";
+             return list + "0]}";
+         }()},
+    };
+    for (const Case& read : cases) {
+        SCOPED_TRACE(read.what);
+        const auto readWithin = [&] {
+            // One arena, as the pieces' threads would each reserve one of their own.
+            mallopt(M_ARENA_MAX, 1);
+            const rlimit bound{AddressSpace() + TimesItsSize * read.text.size() + Besides, RLIM_INFINITY};
+            setrlimit(RLIMIT_AS, &bound);
+            try {
+                const Json json = Json::Parse(read.text);
+                std::_Exit(json.size() > 0 ? 0 : 2);
+            } catch (const std::bad_alloc&) {
+                std::_Exit(1);
+            }
+        };
+        EXPECT_EXIT(readWithin(), testing::ExitedWithCode(0), "");
     }
 }
 
