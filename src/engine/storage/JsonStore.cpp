@@ -149,13 +149,18 @@ private:
 JsonStore::JsonStore(fs::path file, size_t largest) : _file(std::move(file)), _largest(largest) {
     // What is there and cannot be read (a link, a pipe, a folder, a file without end, one that may not be read) ends
     // the app as it stands: only a file that is read and cannot be parsed is set aside.
-    std::optional<std::string> text = ReadPlainFileIfThere(_file, _largest);
-    if (!text) return;
+    // Nor is one that there is not enough memory to read: it is no first start, and no damage either.
     try {
-        _entries = ParseObject(*text);
-        _text = std::move(*text);
-    } catch (const ContentError& error) {
-        Recover(*text, error.what());
+        std::optional<std::string> text = ReadPlainFileIfThere(_file, _largest);
+        if (!text) return;
+        try {
+            _entries = ParseObject(*text);
+            _text = std::move(*text);
+        } catch (const ContentError& error) {
+            Recover(*text, error.what());
+        }
+    } catch (const std::bad_alloc&) {
+        throw NoMemoryFor(_file);
     }
 }
 
@@ -171,9 +176,13 @@ void JsonStore::WriteBehind() {
     // Read afresh from the same text on the store's thread, while the frames go on: copying a large save here would
     // hold up a frame for longer than reading it did.
     if (_text) {
-        _behind = std::make_unique<Behind>(*this, [text = *std::exchange(_text, std::nullopt)] {
+        _behind = std::make_unique<Behind>(*this, [this, text = *std::exchange(_text, std::nullopt)] {
             // On this thread alone: the frames go on meanwhile, and the loading screen's want the other cores.
-            return ParseObject(text, /*aside=*/true);
+            try {
+                return ParseObject(text, /*aside=*/true);
+            } catch (const std::bad_alloc&) {
+                throw NoMemoryFor(_file);
+            }
         });
     } else {
         _behind = std::make_unique<Behind>(*this, [copy = _entries]() mutable { return std::move(copy); });

@@ -43,6 +43,13 @@ std::string Reason(int error) {
     return reason;
 }
 
+FatalError NoMemoryFor(const fs::path& file) {
+    std::error_code unknown;
+    const std::uintmax_t bytes = fs::file_size(file, unknown);
+    return FatalError(fmt::format("Cannot read {}: there is not enough memory for it{}.", file.string(),
+                                  unknown ? "" : fmt::format(" ({})", Size(bytes))));
+}
+
 std::optional<std::string> ReadPlainFileIfThere(const fs::path& file, size_t maxBytes) {
     // Looked at before it is opened, since opening some devices does something.
     struct stat about {};

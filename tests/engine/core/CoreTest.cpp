@@ -1,13 +1,10 @@
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <thread>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
-#include <malloc.h>
 #include <sys/mman.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include "engine/core/Application.h"
@@ -273,14 +270,6 @@ TEST(Json, ALargeTextReadsAsOneWhereverItIsCut) {
     }
 }
 
-// The room a process has claimed so far, by the kernel's count.
-size_t AddressSpace() {
-    std::ifstream statm("/proc/self/statm");
-    size_t pages = 0;
-    statm >> pages;
-    return pages * static_cast<size_t>(sysconf(_SC_PAGESIZE));
-}
-
 // Whatever a save holds, reading it must take room that follows its size: a text of colons as much as one of many
 // small keys or numbers. Each is read in a child whose room is bounded as a small machine would bound it.
 TEST(JsonDeathTest, ReadingTakesRoomThatFollowsTheTextsSizeWhateverItHolds) {
@@ -314,10 +303,7 @@ TEST(JsonDeathTest, ReadingTakesRoomThatFollowsTheTextsSizeWhateverItHolds) {
     for (const Case& read : cases) {
         SCOPED_TRACE(read.what);
         const auto readWithin = [&] {
-            // One arena, as the pieces' threads would each reserve one of their own.
-            mallopt(M_ARENA_MAX, 1);
-            const rlimit bound{AddressSpace() + TimesItsSize * read.text.size() + Besides, RLIM_INFINITY};
-            setrlimit(RLIMIT_AS, &bound);
+            const test::RoomBound bound(TimesItsSize * read.text.size() + Besides);
             try {
                 const Json json = Json::Parse(read.text);
                 std::_Exit(json.size() > 0 ? 0 : 2);
