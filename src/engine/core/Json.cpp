@@ -12,6 +12,7 @@
 #include <sched.h>
 
 #include "engine/core/Error.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
@@ -81,8 +82,19 @@ public:
         return true;
     }
     bool parse_error(size_t, const std::string&, const Library::exception& error) override {
-        const std::string_view message = error.what();
-        throw ContentError(std::string(message.substr(message.find("] ") + 2)));
+        std::string message(error.what());
+        message.erase(0, message.find("] ") + 2);
+        // The text where it went wrong is quoted from where its token began, which may be a string of megabytes.
+        for (const std::string_view before : {"last read: '", "parsing '"}) {
+            const size_t from = message.find(before);
+            if (from == std::string::npos) continue;
+            const size_t start = from + before.size();
+            const size_t expected = message.find("'; expected", start);
+            const size_t end = expected != std::string::npos ? expected : message.rfind('\'');
+            if (end <= start) continue;
+            message.replace(start, end - start, Log::Excerpt(std::string_view(message).substr(start, end - start)));
+        }
+        throw ContentError(message);
     }
 
 private:
@@ -405,7 +417,7 @@ void Json::Index(bool refuseRepeats, const std::vector<size_t>* hashes) {
         _members->slotMask = 0;
         for (size_t i = 1; refuseRepeats && i < keys.size(); ++i) {
             if (std::find(keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(i), keys[i]) != keys.begin() + i) {
-                throw ContentError("the key \"" + keys[i] + "\" stands twice in one object");
+                throw ContentError("the key \"" + Log::Excerpt(keys[i]) + "\" stands twice in one object");
             }
         }
         return;
@@ -424,7 +436,7 @@ void Json::Index(bool refuseRepeats, const std::vector<size_t>* hashes) {
             const size_t key = i - Ahead;
             const size_t hash = ahead[key % Ahead];
             std::uint64_t& slot = slots[Slot(keys[key], hash)];
-            if (slot != 0) throw ContentError("the key \"" + keys[key] + "\" stands twice in one object");
+            if (slot != 0) throw ContentError("the key \"" + Log::Excerpt(keys[key]) + "\" stands twice in one object");
             slot = Tag(hash) | (key + 1);
         }
         if (i < keys.size()) {

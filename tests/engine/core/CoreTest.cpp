@@ -7,6 +7,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include "engine/assets/Fields.h"
 #include "engine/core/Application.h"
 #include "engine/core/Error.h"
 #include "engine/core/Json.h"
@@ -183,6 +184,42 @@ TEST(Json, RoundTripsAndRefusesWhatItCannotHold) {
                                    std::string("1 2"), std::string(100000, '[') + std::string(100000, ']')}) {
         EXPECT_THROW(Json::Parse(bad), ContentError);
     }
+}
+
+// A save may hold a text or key of megabytes, and the line that says what is wrong with it must still fit on a screen.
+TEST(Json, ARefusalQuotesNoMoreOfTheTextThanFitsOnALine) {
+    const std::string huge(size_t{4} << 20, '7');
+    const std::string manyKeys = [] {
+        std::string text = "{";
+        for (int i = 0; text.size() < size_t{3} << 20; ++i) text += fmt::format(R"("k{}": {}, )", i, i);
+        return text;
+    }();
+    const struct Case {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"a line break inside a long text", R"({"a": ")" + huge + "\n\"}"},
+        {"a long number that overflows", R"({"a": )" + huge + "}"},
+        {"a long key twice", R"({")" + huge + R"(": 1, ")" + huge + R"(": 2})"},
+        {"a long key twice, read in pieces", manyKeys + R"(")" + huge + R"(": 1, ")" + huge + R"(": 2})"},
+    };
+    // A few lines of a terminal, however long what is quoted.
+    constexpr size_t Longest = 250;
+    for (const Case& refused : cases) {
+        SCOPED_TRACE(refused.what);
+        try {
+            Json::Parse(refused.text);
+            ADD_FAILURE() << "read";
+        } catch (const ContentError& error) {
+            EXPECT_LT(std::string_view(error.what()).size(), Longest) << std::string_view(error.what()).substr(0, 80);
+        }
+    }
+    // Nor where a value of the wrong kind stands under a long key.
+    std::map<std::string, float> progress;
+    const Json record = Json::Object({{huge, "x"}});
+    EXPECT_THAT([&] { FromJson(progress, record, "save.json: _giftRVEarnedProgress"); },
+                ThrowsMessage<ContentError>(testing::AllOf(testing::StartsWith("save.json: _giftRVEarnedProgress.777"),
+                                                           testing::SizeIs(testing::Lt(Longest)))));
 }
 
 // Past a few keys an object finds them by an index, which must follow every change and copy.
