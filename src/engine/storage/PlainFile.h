@@ -24,7 +24,8 @@ FatalError NoMemoryFor(const std::filesystem::path& file);
 // (ENOTEMPTY for a folder that holds something).
 int CreatePlainFile(const std::filesystem::path& file, Descriptor& out);
 // Opens a plain file to add to its end, making it when it is not there. Anything but a plain file is replaced as
-// above. Returns 0 or the error number.
+// above, and so is a plain file that shares its contents with another name (a hard link): by a copy of them that is
+// its own, by way of NAME.copying, so that the other name is never written through. Returns 0 or the error number.
 int AppendToPlainFile(const std::filesystem::path& file, Descriptor& out);
 
 // An error number as the end of a sentence: "permission denied".
