@@ -12,9 +12,9 @@ namespace {
 
 using Numbers = std::array<int, 3>;
 
-Numbers Parse(std::string_view text) {
+Numbers Parse(std::string_view text, std::string_view from = {}) {
     Numbers numbers;
-    ParseVersion(text, numbers[0], numbers[1], numbers[2]);
+    ParseVersion(text, numbers[0], numbers[1], numbers[2], from);
     return numbers;
 }
 
@@ -23,14 +23,15 @@ struct Running {
 };
 
 // Reads the text up to the next dot and moves on past it.
-bool TakeNumber(std::string_view& rest, std::string_view what, int& out) {
+bool TakeNumber(std::string_view& rest, std::string_view what, int& out, std::string_view from) {
     const std::string_view part = rest.substr(0, rest.find('.'));
     rest.remove_prefix(std::min(part.size() + 1, rest.size()));
 
     int number = 0;
     const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), number);
     if (error != std::errc() || end != part.data() + part.size()) {
-        engine::Log::Error("Can't parse _{}_ version number", what);
+        const std::string error = fmt::format("Can't parse _{}_ version number", what);
+        engine::Log::Error(from.empty() ? error : fmt::format("{}: {}", from, error));
         return false;
     }
     out = number;
@@ -55,14 +56,14 @@ const std::string& version() {
     return engine::Application::version();
 }
 
-bool ParseVersion(std::string_view versionStr, int& majorOut, int& minorOut, int& buildOut) {
+bool ParseVersion(std::string_view versionStr, int& majorOut, int& minorOut, int& buildOut, std::string_view from) {
     majorOut = minorOut = buildOut = -1;
-    return TakeNumber(versionStr, "major", majorOut) && TakeNumber(versionStr, "minor", minorOut) &&
-           TakeNumber(versionStr, "build", buildOut);
+    return TakeNumber(versionStr, "major", majorOut, from) && TakeNumber(versionStr, "minor", minorOut, from) &&
+           TakeNumber(versionStr, "build", buildOut, from);
 }
 
-int Compare(std::string_view versionA, std::string_view versionB) {
-    const Numbers a = Parse(versionA);
+int Compare(std::string_view versionA, std::string_view versionB, std::string_view fromA) {
+    const Numbers a = Parse(versionA, fromA);
     const Numbers b = Parse(versionB);
     return a == b ? EQUAL : a > b ? HIGHER : LOWER;
 }

@@ -87,6 +87,25 @@ TEST(EventFile, WhateverStandsInItsPlaceIsReplacedByAPlainFileAndNothingElsewher
     }
 }
 
+// As a link to elsewhere is replaced rather than followed, so the file that a hard link shares is never added to.
+TEST(EventFile, AFileItSharesWithAnotherNameKeepsWhatItHeldAndIsNotAddedTo) {
+    const test::TempDir dataDir, elsewhere;
+    const std::filesystem::path file = dataDir.path() / "events.jsonl", outside = elsewhere.path() / "outside";
+    const std::string before = std::string(R"({"to": "publisher", "event": "levelStarted", "level": 1})") + "\n";
+    std::ofstream(outside) << before;
+    std::filesystem::create_hard_link(outside, file);
+    {
+        engine::Engine engine({.contentRoots = {test::SourceDir() / "content"}, .dataDir = dataDir.path()});
+        engine.Add<engine::Storage>();
+        platform::Start(std::nullopt);
+        platform::Current().publisher->LevelStarted(3);
+        platform::Current().publisher->LevelStarted(4);
+    }
+    EXPECT_THAT(test::EventReader(dataDir).Take(), ElementsAre("levelStarted 1", "levelStarted 3", "levelStarted 4"));
+    std::ifstream stream(outside);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(stream), {}), before);
+}
+
 TEST(EventFile, StaysSmallAndEndsWithTheNewestEvent) {
     PlatformWorld world;
     const std::string id(1000, 'x');

@@ -106,6 +106,39 @@ TEST(HostileInput, ASaveOrPreferencesThatCannotBeReachedEndTheGameByNameAndAreLe
     }
 }
 
+// A save that there is not enough memory for is no first start and no damage: the game ends with one line that names
+// it, and leaves it as it is, with no copy set aside and no backup taking over.
+TEST(HostileInputDeathTest, ASaveThatThereIsNoMemoryForEndsTheGameByNameAndIsLeftAsItIs) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto play = [] {
+        const test::TempDir dataDir;
+        const std::filesystem::path file = dataDir.path() / "save.json";
+        std::string save = R"({"Level": 3, "SoftCurrencyAmount": 70)";
+        for (int i = 0; save.size() < size_t{24} << 20; ++i) save += fmt::format(R"(,"{:x}":0)", i);
+        save += "}";
+        std::ofstream(file) << save;
+        std::ofstream(dataDir.path() / "save.json.backup-1") << R"({"Level": 1})";
+        try {
+            // Room for the text a few times over, not for its millions of keys.
+            const test::RoomBound bound(size_t{96} << 20);
+            PlayFrom(dataDir);
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "%s\n", error.what());
+        }
+        // Told from here, as only this process knows the folder.
+        std::set<std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(dataDir.path())) {
+            files.insert(entry.path().filename().string());
+        }
+        const bool asItWas =
+            ReadFile(file) == save && files == std::set<std::string>{"save.json", "save.json.backup-1"};
+        std::fprintf(stderr, "%s\n", asItWas ? "left as it was" : "changed");
+        std::_Exit(1);
+    };
+    EXPECT_EXIT(play(), testing::ExitedWithCode(1),
+                "^Cannot read [^\n]*/save.json: there is not enough memory for it \\(24 MB\\)\\.\nleft as it was\n$");
+}
+
 TEST(HostileInput, ABrokenClipIsPlayedPastAndMissingSettingsAreNamed) {
     test::LogRecorder log;
     const test::TempDir dataDir, content;

@@ -9,6 +9,7 @@
 #include "engine/assets/AssetRef.h"
 #include "engine/assets/internal/Cloner.h"
 #include "engine/core/Error.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Layers.h"
 
 namespace engine {
@@ -152,7 +153,8 @@ std::string FieldSource::place() const {
     if (!_outer) return std::string(_key);
     const std::string outer = _outer->place();
     if (_outer->_json->isArray()) return fmt::format("{}[{}]", outer, _index);
-    return fmt::format("{}{}{}", outer, outer.ends_with(".json") ? ": " : ".", _key);
+    // A key may come from a save, and be as long as a save.
+    return fmt::format("{}{}{}", outer, outer.ends_with(".json") ? ": " : ".", Log::Excerpt(_key));
 }
 
 void FieldSource::Fail(std::string_view why) const {

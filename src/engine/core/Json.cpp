@@ -10,10 +10,9 @@
 
 #include <nlohmann/json.hpp>
 #include <sched.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include "engine/core/Error.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
@@ -40,31 +39,19 @@ size_t CoresToUse() {
     return static_cast<size_t>(CPU_COUNT(&cores));
 }
 
-// Has the system map the room that a vector has claimed past its size now, rather than page by page as it fills.
-template <class Vector>
-void MakeReady(const Vector& vector) {
-    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const auto from = (reinterpret_cast<std::uintptr_t>(vector.data() + vector.size()) + page - 1) / page * page;
-    const auto to = reinterpret_cast<std::uintptr_t>(vector.data() + vector.capacity()) / page * page;
-    // A system that cannot leaves it to be mapped as it fills.
-    // NOLINTNEXTLINE(performance-no-int-to-ptr): the pages' bounds are found by rounding the addresses as numbers.
-    if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
-}
-
 }  // namespace
 
 // Receives the parser's events and builds the value in place: each value is made where it stays, an object's keys
 // go straight behind the others, and a large object's index is built once, as the object closes.
 class JsonBuilder : public Library::json_sax_t {
 public:
-    static Json ParseWhole(std::string_view text, bool outermostWhole = true, size_t keysAtMost = 0);
+    static Json ParseWhole(std::string_view text, bool outermostWhole = true);
     // Nothing when the text is small, or not one object, or damaged: the whole is then read as one, which finds the
     // fault in its place.
     static std::optional<Json> ParseInPieces(std::string_view text);
 
     // With `outermostWhole` false, the outermost object is one piece of a larger and is left for its whole to index.
-    explicit JsonBuilder(size_t keysAtMost, bool outermostWhole = true)
-        : _keysAtMost(keysAtMost), _outermostWhole(outermostWhole) {}
+    explicit JsonBuilder(bool outermostWhole = true) : _outermostWhole(outermostWhole) {}
 
     Json result;
 
@@ -91,18 +78,29 @@ public:
         return true;
     }
     bool key(std::string& key) override {
-        _open.back()->_members.keys.emplace_back(key);
+        _open.back()->_members->keys.emplace_back(key);
         return true;
     }
     bool parse_error(size_t, const std::string&, const Library::exception& error) override {
-        const std::string_view message = error.what();
-        throw ContentError(std::string(message.substr(message.find("] ") + 2)));
+        std::string message(error.what());
+        message.erase(0, message.find("] ") + 2);
+        // The text where it went wrong is quoted from where its token began, which may be a string of megabytes.
+        for (const std::string_view before : {"last read: '", "parsing '"}) {
+            const size_t from = message.find(before);
+            if (from == std::string::npos) continue;
+            const size_t start = from + before.size();
+            const size_t expected = message.find("'; expected", start);
+            const size_t end = expected != std::string::npos ? expected : message.rfind('\'');
+            if (end <= start) continue;
+            message.replace(start, end - start, Log::Excerpt(std::string_view(message).substr(start, end - start)));
+        }
+        throw ContentError(message);
     }
 
 private:
     Json& Place(Json value) {
         if (_open.empty()) return result = std::move(value);
-        return _open.back()->_members.items.emplace_back(std::move(value));
+        return _open.back()->_members->items.emplace_back(std::move(value));
     }
     bool Add(Json value) {
         Place(std::move(value));
@@ -111,12 +109,6 @@ private:
     bool Open(Json::Kind kind) {
         Json empty;
         empty.Become(kind);
-        // The outermost object of a save holds nearly all of its keys. Room for as many as the text could hold is
-        // only claimed, not touched, past what it does hold; growing step by step would write it all twice over.
-        if (kind == Json::Kind::Object && _open.empty()) {
-            empty._members.items.reserve(_keysAtMost);
-            empty._members.keys.reserve(_keysAtMost);
-        }
         _open.push_back(&Place(std::move(empty)));
         if (_open.size() > DeepestNesting) throw ContentError("nested too deeply");
         return true;
@@ -125,14 +117,13 @@ private:
     // The arrays and objects that are open, innermost last. An open one gets nothing behind it until it closes, so
     // these stay where they are.
     std::vector<Json*> _open;
-    size_t _keysAtMost;
     bool _outermostWhole;
 };
 
-Json JsonBuilder::ParseWhole(std::string_view text, bool outermostWhole, size_t keysAtMost) {
-    // Each key stands before a colon.
-    if (keysAtMost == 0) keysAtMost = static_cast<size_t>(std::count(text.begin(), text.end(), ':'));
-    JsonBuilder builder(keysAtMost, outermostWhole);
+Json JsonBuilder::ParseWhole(std::string_view text, bool outermostWhole) {
+    // Room for the keys grows as they come, by doubling: room claimed from what the text might hold would follow
+    // whatever it holds, a colon in a text as much as a key.
+    JsonBuilder builder(outermostWhole);
     Library::sax_parse(text, &builder, Library::input_format_t::json, /*strict=*/true, /*ignore_comments=*/true);
     return std::move(builder.result);
 }
@@ -159,6 +150,7 @@ std::optional<Json> JsonBuilder::ParseInPieces(std::string_view text) {
 
     std::vector<std::optional<Json>> read(commas.size() + 1);
     std::vector<std::vector<size_t>> hashes(read.size());
+    std::vector<std::exception_ptr> failed(read.size());
     const auto readPiece = [&](size_t piece) {
         const size_t from = piece == 0 ? 0 : commas[piece - 1] + 1;
         const size_t to = piece == commas.size() ? text.size() : commas[piece];
@@ -168,14 +160,15 @@ std::optional<Json> JsonBuilder::ParseInPieces(std::string_view text) {
         whole += text.substr(from, to - from);
         if (piece < commas.size()) whole += '}';
         try {
-            // The first holds all the keys in the end: room for them is claimed, and only touched once they come.
-            const size_t keysAtMost = piece == 0 ? static_cast<size_t>(std::count(text.begin(), text.end(), ':')) : 0;
-            read[piece] = ParseWhole(whole, /*outermostWhole=*/false, keysAtMost);
+            read[piece] = ParseWhole(whole, /*outermostWhole=*/false);
             // Hashed here, side by side, for the index of the whole.
             hashes[piece].reserve(read[piece]->size());
             for (const std::string& key : read[piece]->keys()) hashes[piece].push_back(HashOf(key));
-        } catch (const std::exception&) {
+        } catch (const ContentError&) {
             read[piece].reset();
+        } catch (...) {
+            // Out of memory, which reading the whole as one would only meet again.
+            failed[piece] = std::current_exception();
         }
     };
     {
@@ -188,25 +181,32 @@ std::optional<Json> JsonBuilder::ParseInPieces(std::string_view text) {
             }
         }
         readPiece(0);
-        // While the others read, the room for their keys is made ready, so that moving them in does not wait on it.
-        if (read[0] && read[0]->isObject()) {
-            MakeReady(read[0]->_members.items);
-            MakeReady(read[0]->_members.keys);
-        }
+    }
+    for (const std::exception_ptr& failure : failed) {
+        if (failure) std::rethrow_exception(failure);
     }
     for (const std::optional<Json>& piece : read) {
         if (!piece || !piece->isObject()) return std::nullopt;
     }
 
+    // The first holds all the keys in the end: room for as many as were read, and no more.
     Json& whole = *read[0];
+    size_t keys = 0;
+    for (const std::optional<Json>& piece : read) keys += piece->size();
+    whole._members->keys.reserve(keys);
+    whole._members->items.reserve(keys);
     std::vector<size_t>& allHashes = hashes[0];
+    allHashes.reserve(keys);
     for (size_t piece = 1; piece < read.size(); ++piece) {
         allHashes.insert(allHashes.end(), hashes[piece].begin(), hashes[piece].end());
-        Json::Members& from = read[piece]->_members;
-        whole._members.keys.insert(whole._members.keys.end(), std::make_move_iterator(from.keys.begin()),
-                                   std::make_move_iterator(from.keys.end()));
-        whole._members.items.insert(whole._members.items.end(), std::make_move_iterator(from.items.begin()),
-                                    std::make_move_iterator(from.items.end()));
+        Json::Members& from = *read[piece]->_members;
+        whole._members->keys.insert(whole._members->keys.end(), std::make_move_iterator(from.keys.begin()),
+                                    std::make_move_iterator(from.keys.end()));
+        whole._members->items.insert(whole._members->items.end(), std::make_move_iterator(from.items.begin()),
+                                     std::make_move_iterator(from.items.end()));
+        // Each piece goes as soon as it is in, so that the keys are not held twice over for longer.
+        read[piece].reset();
+        std::vector<size_t>().swap(hashes[piece]);
     }
     whole.Index(/*refuseRepeats=*/true, &allHashes);
     return std::move(whole);
@@ -214,29 +214,72 @@ std::optional<Json> JsonBuilder::ParseInPieces(std::string_view text) {
 
 namespace {
 
-Library ToLibrary(const Json& json) {
+// Whether a text stands between quotes as it is.
+bool IsPlain(std::string_view text) {
+    return std::ranges::all_of(text, [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        constexpr unsigned char FirstPrintable = 0x20, FirstNotAscii = 0x80;
+        return byte >= FirstPrintable && byte < FirstNotAscii && c != '"' && c != '\\';
+    });
+}
+
+void WriteText(std::string& out, const std::string& text) {
+    if (!IsPlain(text)) {
+        // Escapes, and what is no UTF-8, as the library has them.
+        out += Library(text).dump(-1, ' ', false, Library::error_handler_t::replace);
+        return;
+    }
+    out += '"';
+    out += text;
+    out += '"';
+}
+
+void WriteValue(std::string& out, const Json& json, int indent, int depth);
+
+// The members from `from` to `to`, each on a line of its own when indented, with the commas between them.
+void WriteMembers(std::string& out, const Json& json, size_t from, size_t to, int indent, int depth) {
+    for (size_t i = from; i < to; ++i) {
+        if (i > from) out += ',';
+        if (indent >= 0) {
+            out += '\n';
+            out.append(static_cast<size_t>(indent) * static_cast<size_t>(depth), ' ');
+        }
+        if (json.isObject()) {
+            WriteText(out, json.keys()[i]);
+            out += indent >= 0 ? ": " : ":";
+        }
+        WriteValue(out, json.items()[i], indent, depth);
+    }
+}
+
+// Written as the library writes it, straight from the value: a copy in the library's own form first would take
+// several times the room of the text for a save of many small values.
+void WriteValue(std::string& out, const Json& json, int indent, int depth) {
     switch (json.kind()) {
-        case Json::Kind::Null: return nullptr;
-        case Json::Kind::Bool: return json.boolean();
-        case Json::Kind::Integer: return json.integer();
-        case Json::Kind::Real: return json.number();
-        case Json::Kind::String: return json.string();
+        case Json::Kind::Null: out += "null"; return;
+        case Json::Kind::Bool: out += json.boolean() ? "true" : "false"; return;
+        case Json::Kind::Integer: {
+            char digits[24];
+            out.append(digits, std::to_chars(std::begin(digits), std::end(digits), json.integer()).ptr);
+            return;
+        }
+        case Json::Kind::Real: out += Library(json.number()).dump(); return;
+        case Json::Kind::String: WriteText(out, json.string()); return;
         case Json::Kind::Array:
         case Json::Kind::Object: break;
     }
-    if (json.isArray()) {
-        Library::array_t items;
-        items.reserve(json.size());
-        for (const Json& item : json.items()) items.push_back(ToLibrary(item));
-        return items;
+    const bool isObject = json.isObject();
+    if (json.size() == 0) {
+        out += isObject ? "{}" : "[]";
+        return;
     }
-    // Added behind the others, as the keys are known to differ: asking the library to look would take the square.
-    Library::object_t members;
-    members.reserve(json.size());
-    for (size_t i = 0; i < json.size(); ++i) {
-        members.Library::object_t::Container::emplace_back(json.keys()[i], ToLibrary(json.items()[i]));
+    out += isObject ? '{' : '[';
+    WriteMembers(out, json, 0, json.size(), indent, depth + 1);
+    if (indent >= 0) {
+        out += '\n';
+        out.append(static_cast<size_t>(indent) * static_cast<size_t>(depth), ' ');
     }
-    return members;
+    out += isObject ? '}' : ']';
 }
 
 }  // namespace
@@ -253,25 +296,29 @@ const std::vector<std::string> NoKeys;
 
 }  // namespace
 
+Json::Json(std::string value) : _kind(Kind::String), _integer(0) {
+    new (&_string) std::unique_ptr<std::string>(std::make_unique<std::string>(std::move(value)));
+}
+
 Json::Json(const Json& other) : _integer(0) {
-    if (other._kind == Kind::Real) {
+    if (other.isString()) {
+        new (&_string) std::unique_ptr<std::string>(std::make_unique<std::string>(*other._string));
+    } else if (other.IsContainer()) {
+        const Members& from = *other._members;
+        new (&_members) std::unique_ptr<Members>(std::make_unique<Members>(Members{from.items, from.keys}));
+        // The keys stand where they stood, so the index holds as it is.
+        if (from.slots) {
+            const size_t slots = size_t{from.slotMask} + 1;
+            _members->slots = std::make_unique_for_overwrite<std::uint64_t[]>(slots);
+            std::copy_n(from.slots.get(), slots, _members->slots.get());
+            _members->slotMask = from.slotMask;
+        }
+    } else if (other._kind == Kind::Real) {
         _real = other._real;
     } else {
         _integer = other._integer;
     }
-    if (other.isString()) {
-        new (&_string) std::string(other._string);
-    } else if (other.IsContainer()) {
-        new (&_members) Members{other._members.items, other._members.keys, nullptr};
-    }
     _kind = other._kind;
-    // The keys stand where they stood, so the index holds as it is.
-    if (isObject() && other._members.slots) {
-        const size_t slots = size_t{other._slotMask} + 1;
-        _members.slots = std::make_unique_for_overwrite<std::uint64_t[]>(slots);
-        std::copy_n(other._members.slots.get(), slots, _members.slots.get());
-        _slotMask = other._slotMask;
-    }
 }
 
 Json::Json(Json&& other) noexcept : _integer(0) {
@@ -293,36 +340,35 @@ Json& Json::operator=(Json&& other) noexcept {
 
 void Json::Take(Json&& other) noexcept {
     _kind = other._kind;
-    _slotMask = std::exchange(other._slotMask, 0);
-    if (_kind == Kind::Real) {
+    if (isString()) {
+        new (&_string) std::unique_ptr<std::string>(std::move(other._string));
+    } else if (IsContainer()) {
+        new (&_members) std::unique_ptr<Members>(std::move(other._members));
+    } else if (_kind == Kind::Real) {
         _real = other._real;
     } else {
         _integer = other._integer;
     }
-    if (isString()) {
-        new (&_string) std::string(std::move(other._string));
-    } else if (IsContainer()) {
-        new (&_members) Members(std::move(other._members));
-    }
+    // What is left of the other is null, not a text or container that holds nothing at all.
+    other.Clear();
 }
 
 void Json::Clear() {
     if (isString()) {
-        _string.~basic_string();
+        _string.~unique_ptr();
     } else if (IsContainer()) {
-        _members.~Members();
+        _members.~unique_ptr();
     }
     _kind = Kind::Null;
-    _slotMask = 0;
     _integer = 0;
 }
 
 void Json::Become(Kind kind) {
     Clear();
     if (kind == Kind::String) {
-        new (&_string) std::string();
+        new (&_string) std::unique_ptr<std::string>(std::make_unique<std::string>());
     } else if (kind == Kind::Array || kind == Kind::Object) {
-        new (&_members) Members();
+        new (&_members) std::unique_ptr<Members>(std::make_unique<Members>());
     }
     _kind = kind;
 }
@@ -334,29 +380,30 @@ bool operator==(const Json& a, const Json& b) {
         case Json::Kind::Bool:
         case Json::Kind::Integer: return a._integer == b._integer;
         case Json::Kind::Real: return a._real == b._real;
-        case Json::Kind::String: return a._string == b._string;
+        case Json::Kind::String: return *a._string == *b._string;
         case Json::Kind::Array:
         case Json::Kind::Object: break;
     }
-    return a._members.keys == b._members.keys && a._members.items == b._members.items;
+    return a._members->keys == b._members->keys && a._members->items == b._members->items;
 }
 
 const std::string& Json::string() const {
-    return isString() ? _string : NoString;
+    return isString() ? *_string : NoString;
 }
 
 const std::vector<Json>& Json::items() const {
-    return IsContainer() ? _members.items : NoItems;
+    return IsContainer() ? _members->items : NoItems;
 }
 
 const std::vector<std::string>& Json::keys() const {
-    return isObject() ? _members.keys : NoKeys;
+    return isObject() ? _members->keys : NoKeys;
 }
 
 size_t Json::Slot(std::string_view key, size_t hash) const {
-    const std::uint64_t* slots = _members.slots.get();
-    const std::vector<std::string>& keys = _members.keys;
-    for (size_t slot = hash & _slotMask;; slot = (slot + 1) & _slotMask) {
+    const std::uint64_t* slots = _members->slots.get();
+    const std::vector<std::string>& keys = _members->keys;
+    const size_t mask = _members->slotMask;
+    for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
         const std::uint64_t held = slots[slot];
         const auto position = static_cast<std::uint32_t>(held);
         if (position == 0 || ((held ^ Tag(hash)) >> 32 == 0 && keys[position - 1] == key)) return slot;
@@ -364,13 +411,13 @@ size_t Json::Slot(std::string_view key, size_t hash) const {
 }
 
 void Json::Index(bool refuseRepeats, const std::vector<size_t>* hashes) {
-    const std::vector<std::string>& keys = _members.keys;
+    const std::vector<std::string>& keys = _members->keys;
     if (keys.size() <= IndexedFrom) {
-        _members.slots.reset();
-        _slotMask = 0;
+        _members->slots.reset();
+        _members->slotMask = 0;
         for (size_t i = 1; refuseRepeats && i < keys.size(); ++i) {
             if (std::find(keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(i), keys[i]) != keys.begin() + i) {
-                throw ContentError("the key \"" + keys[i] + "\" stands twice in one object");
+                throw ContentError("the key \"" + Log::Excerpt(keys[i]) + "\" stands twice in one object");
             }
         }
         return;
@@ -378,23 +425,23 @@ void Json::Index(bool refuseRepeats, const std::vector<size_t>* hashes) {
     // At most half full, so that a search soon meets a free slot.
     size_t size = 64;
     while (size < keys.size() * 2) size *= 2;
-    _members.slots = std::make_unique<std::uint64_t[]>(size);
-    _slotMask = static_cast<std::uint32_t>(size - 1);
+    _members->slots = std::make_unique<std::uint64_t[]>(size);
+    _members->slotMask = static_cast<std::uint32_t>(size - 1);
     // The slots of a large object lie far apart: each key's is asked for some keys ahead of its turn.
     constexpr size_t Ahead = 8;
-    std::uint64_t* slots = _members.slots.get();
+    std::uint64_t* slots = _members->slots.get();
     size_t ahead[Ahead];
     for (size_t i = 0; i < keys.size() + Ahead; ++i) {
         if (i >= Ahead) {
             const size_t key = i - Ahead;
             const size_t hash = ahead[key % Ahead];
             std::uint64_t& slot = slots[Slot(keys[key], hash)];
-            if (slot != 0) throw ContentError("the key \"" + keys[key] + "\" stands twice in one object");
+            if (slot != 0) throw ContentError("the key \"" + Log::Excerpt(keys[key]) + "\" stands twice in one object");
             slot = Tag(hash) | (key + 1);
         }
         if (i < keys.size()) {
             ahead[i % Ahead] = hashes ? (*hashes)[i] : HashOf(keys[i]);
-            __builtin_prefetch(&slots[ahead[i % Ahead] & _slotMask], 1);
+            __builtin_prefetch(&slots[ahead[i % Ahead] & size_t{_members->slotMask}], 1);
         }
     }
 }
@@ -408,7 +455,7 @@ Json::Json(float value) : _kind(Kind::Real) {
 Json Json::Array(std::vector<Json> items) {
     Json json;
     json.Become(Kind::Array);
-    json._members.items = std::move(items);
+    json._members->items = std::move(items);
     return json;
 }
 
@@ -425,25 +472,20 @@ Json Json::Parse(std::string_view text, bool aside) {
 }
 
 std::string Json::Dump(int indent) const {
-    const auto dump = [indent](const Library& json) {
-        return json.dump(indent, ' ', false, Library::error_handler_t::replace);
-    };
     const size_t pieces = isObject() ? std::min({MostPieces, CoresToUse(), size() / SmallestPieceToWrite}) : 1;
-    if (pieces < 2) return dump(ToLibrary(*this));
+    std::string whole;
+    if (pieces < 2) {
+        WriteValue(whole, *this, indent, 0);
+        return whole;
+    }
 
-    // A large object is written in pieces side by side, each as an object of its share of the keys, then joined
-    // without the braces between them: the same text as whole, in a fraction of the time.
+    // A large object is written in pieces side by side, each its share of the members, then joined with the commas
+    // between them: the same text as whole, in a fraction of the time.
     std::vector<std::string> written(pieces);
     std::vector<std::exception_ptr> failed(pieces);
     const auto writePiece = [&](size_t piece) {
         try {
-            Library::object_t members;
-            const size_t from = size() * piece / pieces, to = size() * (piece + 1) / pieces;
-            members.reserve(to - from);
-            for (size_t i = from; i < to; ++i) {
-                members.Library::object_t::Container::emplace_back(_members.keys[i], ToLibrary(_members.items[i]));
-            }
-            written[piece] = dump(std::move(members));
+            WriteMembers(written[piece], *this, size() * piece / pieces, size() * (piece + 1) / pieces, indent, 1);
         } catch (...) {
             failed[piece] = std::current_exception();
         }
@@ -462,30 +504,28 @@ std::string Json::Dump(int indent) const {
     for (const std::exception_ptr& failure : failed) {
         if (failure) std::rethrow_exception(failure);
     }
-    const std::string_view open = indent >= 0 ? "{\n" : "{", between = indent >= 0 ? ",\n" : ",",
-                           close = indent >= 0 ? "\n}" : "}";
-    size_t length = 0;
+    size_t length = 2 * pieces;
     for (const std::string& piece : written) length += piece.size();
-    std::string whole;
     whole.reserve(length);
-    whole += open;
+    whole += '{';
     for (size_t piece = 0; piece < pieces; ++piece) {
-        if (piece > 0) whole += between;
-        whole.append(written[piece], open.size(), written[piece].size() - open.size() - close.size());
+        if (piece > 0) whole += ',';
+        whole += written[piece];
+        std::string().swap(written[piece]);
     }
-    whole += close;
+    whole += indent >= 0 ? "\n}" : "}";
     return whole;
 }
 
 const Json* Json::Find(std::string_view key) const {
     if (!isObject()) return nullptr;
-    const std::vector<std::string>& keys = _members.keys;
-    if (_members.slots) {
-        const auto position = static_cast<std::uint32_t>(_members.slots[Slot(key, HashOf(key))]);
-        return position == 0 ? nullptr : &_members.items[position - 1];
+    const std::vector<std::string>& keys = _members->keys;
+    if (_members->slots) {
+        const auto position = static_cast<std::uint32_t>(_members->slots[Slot(key, HashOf(key))]);
+        return position == 0 ? nullptr : &_members->items[position - 1];
     }
     const auto found = std::find(keys.begin(), keys.end(), key);
-    return found == keys.end() ? nullptr : &_members.items[found - keys.begin()];
+    return found == keys.end() ? nullptr : &_members->items[found - keys.begin()];
 }
 
 const Json& Json::operator[](std::string_view key) const {
@@ -496,36 +536,36 @@ const Json& Json::operator[](std::string_view key) const {
 
 Json& Json::Set(std::string_view key, Json value) {
     if (!isObject()) Become(Kind::Object);
-    std::vector<std::string>& keys = _members.keys;
-    std::vector<Json>& items = _members.items;
-    if (!_members.slots) {
+    std::vector<std::string>& keys = _members->keys;
+    std::vector<Json>& items = _members->items;
+    if (!_members->slots) {
         if (const Json* found = Find(key)) return items[found - items.data()] = std::move(value);
         keys.emplace_back(key);
         if (keys.size() > IndexedFrom) Index();
         return items.emplace_back(std::move(value));
     }
     const size_t hash = HashOf(key);
-    std::uint64_t& slot = _members.slots[Slot(key, hash)];
+    std::uint64_t& slot = _members->slots[Slot(key, hash)];
     if (const auto position = static_cast<std::uint32_t>(slot)) return items[position - 1] = std::move(value);
     keys.emplace_back(key);
     slot = Tag(hash) | keys.size();
-    if (keys.size() * 2 > _slotMask + size_t{1}) Index();
+    if (keys.size() * 2 > _members->slotMask + size_t{1}) Index();
     return items.emplace_back(std::move(value));
 }
 
 Json& Json::Append(Json value) {
     if (!isArray()) Become(Kind::Array);
-    return _members.items.emplace_back(std::move(value));
+    return _members->items.emplace_back(std::move(value));
 }
 
 void Json::Remove(std::string_view key) {
     const Json* found = Find(key);
     if (!found) return;
-    const auto index = found - _members.items.data();
-    _members.keys.erase(_members.keys.begin() + index);
-    _members.items.erase(_members.items.begin() + index);
+    const auto index = found - _members->items.data();
+    _members->keys.erase(_members->keys.begin() + index);
+    _members->items.erase(_members->items.begin() + index);
     // Those behind it have moved up.
-    if (_members.slots) Index();
+    if (_members->slots) Index();
 }
 
 }  // namespace engine

@@ -19,7 +19,7 @@ public:
     Json(std::int64_t value) : _kind(Kind::Integer), _integer(value) {}
     Json(float value);  // written with no more digits than a float has
     Json(double value) : _kind(Kind::Real), _real(value) {}
-    Json(std::string value) : _kind(Kind::String), _integer(0) { new (&_string) std::string(std::move(value)); }
+    Json(std::string value);
     Json(std::string_view value) : Json(std::string(value)) {}
     Json(const char* value) : Json(std::string(value)) {}
 
@@ -56,7 +56,7 @@ public:
     // An array's items, or an object's values in the order of its keys.
     const std::vector<Json>& items() const;
     const std::vector<std::string>& keys() const;
-    size_t size() const { return IsContainer() ? _members.items.size() : 0; }
+    size_t size() const { return IsContainer() ? _members->items.size() : 0; }
 
     const Json* Find(std::string_view key) const;
     // Null when the key is absent.
@@ -81,13 +81,14 @@ private:
         std::vector<Json> items;
         std::vector<std::string> keys;
         std::unique_ptr<std::uint64_t[]> slots;  // as many as the mask says, plus one; none while unindexed
+        std::uint32_t slotMask = 0;              // of an indexed object: its slots less one
     };
 
     bool IsContainer() const { return _kind == Kind::Array || _kind == Kind::Object; }
     // Makes this an empty value of the kind, dropping what it held.
     void Become(Kind kind);
     void Clear();
-    // Moves the other's value into this, which holds none.
+    // Moves the other's value into this, which holds none, and leaves the other null.
     void Take(Json&& other) noexcept;
     // Builds the index afresh, for at least twice as many slots as keys, from the keys' hashes when given. Throws a
     // ContentError for a key that stands twice, when told to look.
@@ -96,14 +97,13 @@ private:
     size_t Slot(std::string_view key, size_t hash) const;
 
     Kind _kind = Kind::Null;
-    std::uint32_t _slotMask = 0;  // of an indexed object: its slots less one
+    // A text, an array or an object is held elsewhere, so that a value takes no more room than a number: a save may
+    // hold millions of small ones.
     union {
         std::int64_t _integer;  // a bool's too
         double _real;
-    };
-    union {
-        std::string _string;
-        Members _members;
+        std::unique_ptr<std::string> _string;
+        std::unique_ptr<Members> _members;
     };
 };
 

@@ -103,6 +103,15 @@ Listener Printer(Level from) {
     });
 }
 
+std::string Excerpt(std::string_view text, size_t longest) {
+    if (text.size() <= longest) return std::string(text);
+    size_t cut = longest;
+    // Not inside a character of several bytes.
+    constexpr unsigned char Continuing = 0xC0, Continued = 0x80;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & Continuing) == Continued) --cut;
+    return std::string(text.substr(0, cut)) + "…";
+}
+
 std::string StripMarkup(std::string_view line) {
     return ReplaceMarkup(line, false);
 }

@@ -52,6 +52,10 @@ private:
 // A listener that prints lines from the given level up to stderr, in colour if that is a terminal.
 Listener Printer(Level from = Level::Info);
 
+// A value as a line may quote it: whole up to `longest` bytes, otherwise its start and an ellipsis, cut between
+// characters. A save may hold a text of megabytes, and a line should still fit on a screen.
+std::string Excerpt(std::string_view text, size_t longest = 40);
+
 std::string StripMarkup(std::string_view line);
 std::string MarkupToTerminal(std::string_view line);
 

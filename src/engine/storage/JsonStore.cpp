@@ -257,6 +257,15 @@ private:
 
 JsonStore::JsonStore(fs::path file, size_t largest)
     : foldPast(std::min(JournalFoldedPast, largest / 4)), _file(std::move(file)), _largest(largest) {
+    // Nor is a file that there is not enough memory to read: it is no first start, and no damage either.
+    try {
+        Open();
+    } catch (const std::bad_alloc&) {
+        throw NoMemoryFor(_file);
+    }
+}
+
+void JsonStore::Open() {
     // What is there and cannot be read (a link, a pipe, a folder, a file without end, one that may not be read) ends
     // the app as it stands: only a file that is read and cannot be parsed is set aside.
     std::optional<std::string> text = ReadPlainFileIfThere(_file, _largest);
@@ -296,9 +305,13 @@ JsonStore::JsonStore(fs::path file, size_t largest)
     // The thread reads its entries afresh from the same text, while the frames go on: copying a large save here
     // would hold up the start for longer than reading it did.
     if (text) {
-        _copier = std::make_unique<Copier>(*this, [text = std::move(*text)] {
+        _copier = std::make_unique<Copier>(*this, [this, text = std::move(*text)] {
             // On this thread alone: the frames go on meanwhile, and the loading screen's want the other cores.
-            return ParseObject(text, /*aside=*/true);
+            try {
+                return ParseObject(text, /*aside=*/true);
+            } catch (const std::bad_alloc&) {
+                throw NoMemoryFor(_file);
+            }
         });
     } else {
         _copier = std::make_unique<Copier>(*this, [copy = _entries]() mutable { return std::move(copy); });

@@ -66,6 +66,8 @@ public:
 private:
     class Copier;
 
+    // Reads the file and the journals that an app which did not end as it should left beside it.
+    void Open();
     void Change(std::string_view key, std::optional<Json> value);
     // Adds the line to the journal and syncs it, or throws with the journal as it was.
     void Append(std::string_view line);

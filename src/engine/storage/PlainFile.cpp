@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 #include <fmt/core.h>
 #include <sys/stat.h>
@@ -41,6 +42,13 @@ std::string Reason(int error) {
     std::string reason = std::strerror(error);
     if (!reason.empty()) reason[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(reason[0])));
     return reason;
+}
+
+FatalError NoMemoryFor(const fs::path& file) {
+    std::error_code unknown;
+    const std::uintmax_t bytes = fs::file_size(file, unknown);
+    return FatalError(fmt::format("Cannot read {}: there is not enough memory for it{}.", file.string(),
+                                  unknown ? "" : fmt::format(" ({})", Size(bytes))));
 }
 
 std::optional<std::string> ReadPlainFileIfThere(const fs::path& file, size_t maxBytes) {
@@ -96,14 +104,56 @@ int CreatePlainFile(const fs::path& file, Descriptor& out) {
     return out.Open(file, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK) ? 0 : errno;
 }
 
+namespace {
+
+bool WriteBytes(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) return false;
+        bytes.remove_prefix(static_cast<size_t>(std::max<ssize_t>(written, 0)));
+    }
+    return true;
+}
+
+// Puts a copy of the file's contents that is its own in its place, and opens that to add to its end.
+int AppendToACopy(const fs::path& file, const Descriptor& in, Descriptor& out) {
+    const fs::path copy = fs::path(file) += ".copying";
+    Descriptor made;
+    if (const int error = CreatePlainFile(copy, made)) return error;
+    const auto copied = [&] {
+        std::vector<char> buffer(size_t{64} << 10);
+        for (;;) {
+            const ssize_t read = ::read(in.get(), buffer.data(), buffer.size());
+            if (read < 0 && errno == EINTR) continue;
+            if (read <= 0) return read == 0;
+            if (!WriteBytes(made.get(), std::string_view(buffer.data(), static_cast<size_t>(read)))) return false;
+        }
+    };
+    if (!copied() || ::fcntl(made.get(), F_SETFL, O_APPEND) != 0 || ::rename(copy.c_str(), file.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(copy.c_str());
+        return error;
+    }
+    out = std::move(made);
+    return 0;
+}
+
+}  // namespace
+
 int AppendToPlainFile(const fs::path& file, Descriptor& out) {
     struct stat about {};
     if (::lstat(file.c_str(), &about) == 0 && S_ISREG(about.st_mode)) {
         Descriptor opened;
         if (opened.Open(file, O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK) && ::fstat(opened.get(), &about) == 0 &&
             S_ISREG(about.st_mode)) {
-            out = std::move(opened);
-            return 0;
+            if (about.st_nlink <= 1) {
+                out = std::move(opened);
+                return 0;
+            }
+            // Its contents are another name's as well, which what the game adds must not reach.
+            Descriptor in;
+            if (!in.Open(file, O_RDONLY | O_NOFOLLOW | O_NONBLOCK)) return errno;
+            return AppendToACopy(file, in, out);
         }
     }
     return CreatePlainFile(file, out);

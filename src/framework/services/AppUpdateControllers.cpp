@@ -33,14 +33,15 @@ void LastRunAppVersionController::Inject(engine::Injector& in) {
 
 void LastRunAppVersionController::Construct() {
     const std::string last = lastRunAppVersionSaveProperty->value();
-    _isLastRunAppVersionLower = AppVersion::Compare(last, AppVersion::version()) == AppVersion::LOWER;
+    const engine::JsonStore& save = engine::Service<engine::Storage>().save;
+    const std::string key = lastRunAppVersionSaveProperty->key();
+    const std::string from = fmt::format("{}: \"{}\"", save.file().string(), key);
+    _isLastRunAppVersionLower = AppVersion::Compare(last, AppVersion::version(), from) == AppVersion::LOWER;
     // Overwritten below, so said here, once.
     if (!IsVersion(last)) {
-        const engine::JsonStore& save = engine::Service<engine::Storage>().save;
-        const engine::Json* stored = save.Find(lastRunAppVersionSaveProperty->key());
-        engine::Log::Warning("{}: \"{}\" held {}, which is no version; it now holds {}.", save.file().string(),
-                             lastRunAppVersionSaveProperty->key(), stored ? stored->Dump() : "nothing",
-                             AppVersion::version());
+        const engine::Json* stored = save.Find(key);
+        engine::Log::Warning("{} held {}, which is no version; it now holds {}.", from,
+                             stored ? engine::Log::Excerpt(stored->Dump()) : "nothing", AppVersion::version());
     }
     lastRunAppVersionSaveProperty->setValue(AppVersion::version());
 }

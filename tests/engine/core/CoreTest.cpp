@@ -7,6 +7,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include "engine/assets/Fields.h"
 #include "engine/core/Application.h"
 #include "engine/core/Error.h"
 #include "engine/core/Json.h"
@@ -185,6 +186,42 @@ TEST(Json, RoundTripsAndRefusesWhatItCannotHold) {
     }
 }
 
+// A save may hold a text or key of megabytes, and the line that says what is wrong with it must still fit on a screen.
+TEST(Json, ARefusalQuotesNoMoreOfTheTextThanFitsOnALine) {
+    const std::string huge(size_t{4} << 20, '7');
+    const std::string manyKeys = [] {
+        std::string text = "{";
+        for (int i = 0; text.size() < size_t{3} << 20; ++i) text += fmt::format(R"("k{}": {}, )", i, i);
+        return text;
+    }();
+    const struct Case {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"a line break inside a long text", R"({"a": ")" + huge + "\n\"}"},
+        {"a long number that overflows", R"({"a": )" + huge + "}"},
+        {"a long key twice", R"({")" + huge + R"(": 1, ")" + huge + R"(": 2})"},
+        {"a long key twice, read in pieces", manyKeys + R"(")" + huge + R"(": 1, ")" + huge + R"(": 2})"},
+    };
+    // A few lines of a terminal, however long what is quoted.
+    constexpr size_t Longest = 250;
+    for (const Case& refused : cases) {
+        SCOPED_TRACE(refused.what);
+        try {
+            Json::Parse(refused.text);
+            ADD_FAILURE() << "read";
+        } catch (const ContentError& error) {
+            EXPECT_LT(std::string_view(error.what()).size(), Longest) << std::string_view(error.what()).substr(0, 80);
+        }
+    }
+    // Nor where a value of the wrong kind stands under a long key.
+    std::map<std::string, float> progress;
+    const Json record = Json::Object({{huge, "x"}});
+    EXPECT_THAT([&] { FromJson(progress, record, "save.json: _giftRVEarnedProgress"); },
+                ThrowsMessage<ContentError>(testing::AllOf(testing::StartsWith("save.json: _giftRVEarnedProgress.777"),
+                                                           testing::SizeIs(testing::Lt(Longest)))));
+}
+
 // Past a few keys an object finds them by an index, which must follow every change and copy.
 TEST(Json, AnObjectOfManyKeysKeepsItsOrderAndFindsEachThroughEveryChange) {
     for (const int count : {3, 17, 1000}) {
@@ -267,6 +304,51 @@ TEST(Json, ALargeTextReadsAsOneWhereverItIsCut) {
             const auto line = std::count(damaged.begin(), damaged.begin() + static_cast<std::ptrdiff_t>(at), '\n') + 1;
             EXPECT_THAT(refusal(damaged), testing::HasSubstr("line " + std::to_string(line) + ",")) << spoilt;
         }
+    }
+}
+
+// Whatever a save holds, reading it must take room that follows its size: a text of colons as much as one of many
+// small keys or numbers. Each is read in a child whose room is bounded as a small machine would bound it.
+TEST(JsonDeathTest, ReadingTakesRoomThatFollowsTheTextsSizeWhateverItHolds) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    constexpr size_t Size = size_t{16} << 20;
+    // The most that a list of one-digit numbers takes, each a value of its own, as its list doubles.
+    constexpr size_t TimesItsSize = 20;
+    // The pieces' threads and their stacks.
+    constexpr size_t Besides = size_t{48} << 20;
+    const auto repeated = [](const std::function<std::string(int)>& member) {
+        std::string text = "{";
+        for (int i = 0; text.size() < Size; ++i) text += (i > 0 ? "," : "") + member(i);
+        return text + "}";
+    };
+    const std::string colons(58, ':');
+    const struct Case {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"one text of colons", R"({"Level": 3, "text": ")" + std::string(Size, ':') + "\"}"},
+        {"many keys, each a text of colons", repeated([&](int i) { return fmt::format(R"("k{}": "{}")", i, colons); })},
+        {"many records", repeated([](int i) { return fmt::format(R"("k{}": {{"_level": 1, "_milestone": 0}})", i); })},
+        {"many tiny keys", repeated([](int i) { return fmt::format(R"("{:x}":0)", i); })},
+        {"a list of small numbers",
+         [] {
+             std::string list = R"({"list": [)";
+             while (list.size() < Size) list += "0,";
+             return list + "0]}";
+         }()},
+    };
+    for (const Case& read : cases) {
+        SCOPED_TRACE(read.what);
+        const auto readWithin = [&] {
+            const test::RoomBound bound(TimesItsSize * read.text.size() + Besides);
+            try {
+                const Json json = Json::Parse(read.text);
+                std::_Exit(json.size() > 0 ? 0 : 2);
+            } catch (const std::bad_alloc&) {
+                std::_Exit(1);
+            }
+        };
+        EXPECT_EXIT(readWithin(), testing::ExitedWithCode(0), "");
     }
 }
 

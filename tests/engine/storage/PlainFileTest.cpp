@@ -106,6 +106,31 @@ TEST_F(PlainFileTest, WritingReplacesWhatStandsThereAndChangesNothingElsewhere) 
     }
 }
 
+// A file whose contents another name shares (a hard link) is no more the game's than a link is: what the game adds
+// goes to a copy that is its own, and making it afresh starts one; the other name keeps what it held either way.
+TEST_F(PlainFileTest, AFileThatSharesItsContentsWithAnotherNameIsNeverWrittenThrough) {
+    for (const bool appending : {false, true}) {
+        SCOPED_TRACE(appending ? "appending" : "creating");
+        fs::remove(place);
+        std::ofstream(outside, std::ios::trunc) << "old ";
+        fs::create_hard_link(outside, place);
+        {
+            Descriptor out;
+            ASSERT_EQ(appending ? AppendToPlainFile(place, out) : CreatePlainFile(place, out), 0);
+            ASSERT_EQ(::write(out.get(), "new", 3), 3);
+        }
+        EXPECT_EQ(TextOf(place), appending ? "old new" : "new");
+        EXPECT_EQ(TextOf(outside), "old ");
+        EXPECT_EQ(fs::hard_link_count(place), 1u);
+        EXPECT_THAT(std::vector(fs::directory_iterator(folder.path()), {}), testing::SizeIs(1));
+        // And from then on it is a file of its own, added to as any other.
+        Descriptor again;
+        ASSERT_EQ(AppendToPlainFile(place, again), 0);
+        ASSERT_EQ(::write(again.get(), "!", 1), 1);
+        EXPECT_EQ(TextOf(place), appending ? "old new!" : "new!");
+    }
+}
+
 TEST_F(PlainFileTest, AppendingKeepsWhatAPlainFileHoldsAndCreatingEmptiesIt) {
     std::ofstream(place) << "old ";
     {

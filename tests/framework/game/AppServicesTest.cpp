@@ -71,16 +71,26 @@ TEST(AppUpdate, ProgressIsOnlyEverMovedBackAndOnlyByTheNamedUpdate) {
     }
 }
 
-// The saved version is overwritten at every start, so one that is no version is named as it goes, and only then.
-TEST(AppUpdate, ASavedVersionThatIsNoneIsReplacedWithOneLineNamingTheFileAndKey) {
+// The saved version is overwritten at every start, so one that is no version is named as it goes, and only then: in
+// lines that say which file, and quote no more of it than fits on a screen, however long it is.
+TEST(AppUpdate, ASavedVersionThatIsNoneIsReplacedWithShortLinesNamingTheFileAndKey) {
     const std::string now = RunningVersion();
-    for (const char* saved : {R"("1.x")", R"("")", "3", R"(["1.0.0"])"}) {
-        SCOPED_TRACE(saved);
+    const std::string huge = "\"" + std::string(size_t{10} << 20, '7') + "\"";
+    for (const std::string& saved :
+         {std::string(R"("1.x")"), std::string(R"("")"), std::string("3"), std::string(R"(["1.0.0"])"), huge}) {
+        SCOPED_TRACE(saved.substr(0, 20));
         SmallGame game({.save = fmt::format(R"({{"LastRunAppVersion": {}}})", saved)});
         // The entry of the wrong type is named once its copy is set aside.
         engine::Service<engine::Storage>().save.Flush();
         engine::Service<engine::Storage>().save.Report();
-        game.log.TakeErrors();
+        const std::string file = (game.dataDir.path() / "save.json").string();
+        constexpr size_t Longest = 160;
+        const std::vector<std::string> errors = game.log.TakeErrors();
+        EXPECT_FALSE(errors.empty());
+        for (const std::string& error : errors) {
+            EXPECT_THAT(error, testing::StartsWith(file + ": "));
+            EXPECT_LT(error.size(), file.size() + Longest);
+        }
         const auto aboutTheVersion = [&] {
             return std::ranges::count_if(std::exchange(game.log.warnings, {}), [](const std::string& line) {
                 return line.find("Version") != std::string::npos;
@@ -88,7 +98,7 @@ TEST(AppUpdate, ASavedVersionThatIsNoneIsReplacedWithOneLineNamingTheFileAndKey)
         };
         EXPECT_THAT(game.log.warnings, testing::Contains(fmt::format(
                                            "{}: \"LastRunAppVersion\" held {}, which is no version; it now holds {}.",
-                                           (game.dataDir.path() / "save.json").string(), saved, now)));
+                                           file, engine::Log::Excerpt(saved), now)));
         EXPECT_EQ(aboutTheVersion(), 1);
         EXPECT_EQ(game.saved("LastRunAppVersion"), Json(now));
         game.Relaunch();

@@ -1,9 +1,13 @@
 #include "support/engine/TestEngine.h"
 
 #include <cstdlib>
+#include <fstream>
 #include <utility>
 
 #include <gtest/gtest.h>
+#include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "engine/assets/Content.h"
 #include "engine/scene/Scenes.h"
@@ -12,6 +16,20 @@ namespace test {
 
 namespace fs = std::filesystem;
 using engine::Log::Level;
+
+RoomBound::RoomBound(size_t bytes) {
+    mallopt(M_ARENA_MAX, 1);
+    std::ifstream statm("/proc/self/statm");
+    size_t pages = 0;
+    statm >> pages;
+    const rlimit bound{pages * static_cast<size_t>(sysconf(_SC_PAGESIZE)) + bytes, RLIM_INFINITY};
+    EXPECT_EQ(setrlimit(RLIMIT_AS, &bound), 0);
+}
+
+RoomBound::~RoomBound() {
+    const rlimit unbound{RLIM_INFINITY, RLIM_INFINITY};
+    setrlimit(RLIMIT_AS, &unbound);
+}
 
 fs::path SourceDir() {
     // Found from the program, which lies in a build folder below the root.

@@ -13,6 +13,16 @@ namespace test {
 // The repository's root.
 std::filesystem::path SourceDir();
 
+// For the child of a death test: while it lives, the process may claim no more than `bytes` of room beyond what it
+// has, as a small machine would bound it. Allocations come from one arena, as each thread would reserve one of its own.
+class RoomBound {
+public:
+    explicit RoomBound(size_t bytes);
+    ~RoomBound();
+    RoomBound(const RoomBound&) = delete;
+    RoomBound& operator=(const RoomBound&) = delete;
+};
+
 // A fresh folder that is removed again.
 class TempDir {
 public:
