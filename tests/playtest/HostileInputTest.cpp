@@ -109,6 +109,9 @@ TEST(HostileInput, ASaveOrPreferencesThatCannotBeReachedEndTheGameByNameAndAreLe
 // A save that there is not enough memory for is no first start and no damage: the game ends with one line that names
 // it, and leaves it as it is, with no copy set aside and no backup taking over.
 TEST(HostileInputDeathTest, ASaveThatThereIsNoMemoryForEndsTheGameByNameAndIsLeftAsItIs) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "The sanitizer's allocator ends the process itself when it runs out of room, rather than throw";
+#endif
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto play = [] {
         const test::TempDir dataDir;
