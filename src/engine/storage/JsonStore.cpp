@@ -64,16 +64,6 @@ std::optional<Json> ReadCopy(const fs::path& file, size_t largest) {
 }
 
 // At the offset given, whatever the descriptor's own.
-bool WriteAll(int descriptor, std::string_view bytes, size_t offset) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::pwrite(descriptor, bytes.data(), bytes.size(), static_cast<off_t>(offset));
-        if (written < 0 && errno != EINTR) return false;
-        bytes.remove_prefix(std::max<ssize_t>(written, 0));
-        offset += static_cast<size_t>(std::max<ssize_t>(written, 0));
-    }
-    return true;
-}
-
 bool SyncFolder(const fs::path& file) {
     Descriptor folder;
     return folder.Open(file.parent_path(), O_RDONLY) && ::fsync(folder.get()) == 0;
@@ -406,7 +396,7 @@ void JsonStore::Append(std::string_view line) {
         _journalNamed = false;
     }
     try {
-        Step(WriteStep::Write, journal, [&] { return WriteAll(_journal->get(), line, _journalBytes); });
+        Step(WriteStep::Write, journal, [&] { return WriteAllAt(_journal->get(), line, _journalBytes); });
         Step(WriteStep::Sync, journal, [&] { return ::fdatasync(_journal->get()) == 0; });
         // A journal made afresh is only found again once the folder that names it is on disk too.
         if (!_journalNamed) Step(WriteStep::SyncFolder, journal, [&] { return SyncFolder(journal); });
@@ -506,7 +496,7 @@ void JsonStore::Write(const fs::path& file, std::string_view text) const {
             }
             return errno == 0;
         });
-        Step(WriteStep::Write, file, [&] { return WriteAll(out.get(), text, 0); });
+        Step(WriteStep::Write, file, [&] { return WriteAllAt(out.get(), text, 0); });
         Step(WriteStep::Sync, file, [&] { return ::fsync(out.get()) == 0; });
         Step(WriteStep::Rename, file, [&] { return ::rename(temporary.c_str(), file.c_str()) == 0; });
     } catch (const FatalError&) {

@@ -95,6 +95,17 @@ std::string ReadPlainFile(const fs::path& file, size_t maxBytes) {
     return std::move(*text);
 }
 
+bool WriteAllAt(int descriptor, std::string_view bytes, size_t offset) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::pwrite(descriptor, bytes.data(), bytes.size(), static_cast<off_t>(offset));
+        if (written < 0 && errno != EINTR) return false;
+        const auto done = static_cast<size_t>(std::max<ssize_t>(written, 0));
+        bytes.remove_prefix(done);
+        offset += done;
+    }
+    return true;
+}
+
 int CreatePlainFile(const fs::path& file, Descriptor& out) {
     if (::unlink(file.c_str()) != 0 && errno != ENOENT) {
         if (errno != EISDIR && errno != EPERM) return errno;
@@ -106,15 +117,6 @@ int CreatePlainFile(const fs::path& file, Descriptor& out) {
 
 namespace {
 
-bool WriteBytes(int descriptor, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
-        if (written < 0 && errno != EINTR) return false;
-        bytes.remove_prefix(static_cast<size_t>(std::max<ssize_t>(written, 0)));
-    }
-    return true;
-}
-
 // Puts a copy of the file's contents that is its own in its place, and opens that to add to its end.
 int AppendToACopy(const fs::path& file, const Descriptor& in, Descriptor& out) {
     const fs::path copy = fs::path(file) += ".copying";
@@ -122,11 +124,12 @@ int AppendToACopy(const fs::path& file, const Descriptor& in, Descriptor& out) {
     if (const int error = CreatePlainFile(copy, made)) return error;
     const auto copied = [&] {
         std::vector<char> buffer(size_t{64} << 10);
-        for (;;) {
+        for (size_t at = 0;;) {
             const ssize_t read = ::read(in.get(), buffer.data(), buffer.size());
             if (read < 0 && errno == EINTR) continue;
             if (read <= 0) return read == 0;
-            if (!WriteBytes(made.get(), std::string_view(buffer.data(), static_cast<size_t>(read)))) return false;
+            if (!WriteAllAt(made.get(), std::string_view(buffer.data(), static_cast<size_t>(read)), at)) return false;
+            at += static_cast<size_t>(read);
         }
     };
     if (!copied() || ::fcntl(made.get(), F_SETFL, O_APPEND) != 0 || ::rename(copy.c_str(), file.c_str()) != 0) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Error.h"
 #include "engine/storage/internal/Descriptor.h"
@@ -19,6 +20,8 @@ std::optional<std::string> ReadPlainFileIfThere(const std::filesystem::path& fil
 // The one line for a file that there is not enough memory to read whole or to hold once read.
 FatalError NoMemoryFor(const std::filesystem::path& file);
 
+// Writes all the bytes from the offset on, through interruptions and short writes; false with errno set if it cannot.
+bool WriteAllAt(int descriptor, std::string_view bytes, size_t offset);
 // Makes `file` afresh as an empty plain file, open for writing. Whatever stood there (a file, a link, a pipe, a
 // device, an empty folder) is removed, never followed or opened. Returns 0, or the error number of the failure
 // (ENOTEMPTY for a folder that holds something).
